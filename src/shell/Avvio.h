@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui_Avvio.h"
+
+#include <QWidget>
+
+// The home screen: its tiles lead to the three working screens.
+class TfrmAvvio : public QWidget, public Ui::TfrmAvvio {
+public:
+    explicit TfrmAvvio(QWidget* parent = nullptr);
+
+    void imgApp01Click();
+    void imgApp02Click();
+    void imgApp03Click();
+    void imgInfoClick();
+    void imgCreditiClick();
+    void imgGuidaClick();
+    void imgSitoClick();
+    void imgEsciClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The maker's web site, opened from the launcher's strip.
+inline const QString kMakerSite = QStringLiteral("https://www.zefirano.example/");

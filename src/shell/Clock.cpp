@@ -1,0 +1,24 @@
+#include "shell/Clock.h"
+
+namespace {
+ClockHandler& handler()
+{
+    static ClockHandler h;
+    return h;
+}
+}
+
+QDateTime now()
+{
+    return handler() ? handler()() : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void setClock(ClockHandler h)
+{
+    handler() = std::move(h);
+}

@@ -1,0 +1,28 @@
+#include "shell/DateField.h"
+
+#include "shell/Calendario.h"
+#include "shell/EnterKey.h"
+#include "shell/KeyFilters.h"
+#include "shell/Modal.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+void installDateField(QLineEdit* field, const QString& mode, QWidget* next)
+{
+    field->setReadOnly(true);
+    onKeyPress(field, [field, mode, next](QKeyEvent* key) {
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            field->clear();
+        } else if (isEnterKey(key)) {
+            next->setFocus(Qt::TabFocusReason);
+        } else {
+            auto* picker = new TfrmCalendario(field->window());
+            picker->lblMemory->setText(mode);
+            showModal(picker);
+            delete picker;
+        }
+        return true;
+    });
+}

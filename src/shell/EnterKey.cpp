@@ -1,0 +1,26 @@
+#include "shell/EnterKey.h"
+
+#include "shell/KeyFilters.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+bool isEnterKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+void onEnterKey(QWidget* field, std::function<void()> action)
+{
+    onKeyPress(field, [action = std::move(action)](QKeyEvent* key) {
+        if (!isEnterKey(key))
+            return false;
+        action();
+        return true;
+    });
+}
+
+void enterMovesFocus(QWidget* from, QWidget* to)
+{
+    onEnterKey(from, [to] { to->setFocus(Qt::TabFocusReason); });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Whether the key is Enter (the main Return key or the keypad's Enter).
+bool isEnterKey(const QKeyEvent* key);
+
+// Enter in `field` runs `action` and goes no further.
+void onEnterKey(QWidget* field, std::function<void()> action);
+
+// Enter in `from` moves the keyboard focus to `to`: the chain that lets the
+// user walk through a form with Enter.
+void enterMovesFocus(QWidget* from, QWidget* to);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The five kinds of message box the program shows.
+enum class MessageKind { Warning, Error, Information, Confirmation, Plain };
+
+// Warning, error and information boxes have OK and Cancel, both of which only
+// close the box.
+void showWarning(const QString& text);
+void showError(const QString& text);
+void showInformation(const QString& text);
+// Yes and No. Escape answers No: a question that guards a deletion must
+// never be taken as Yes by a key meant to back out.
+bool askConfirmation(const QString& text);
+// The platform's simple box with OK.
+void showPlainMessage(const QString& text);
+
+// Tests answer the boxes: the handler gets the kind and the text and returns
+// whether a confirmation question was answered Yes (ignored for the other kinds).
+using MessageHandler = std::function<bool(MessageKind, const QString&)>;
+void setMessageHandler(MessageHandler handler);  // empty: the real boxes again

@@ -1,0 +1,67 @@
+#include "shell/Password.h"
+
+#include "shell/CambiaPassword.h"
+#include "shell/EnterKey.h"
+#include "shell/FocusHighlight.h"
+#include "shell/Messages.h"
+#include "shell/PasswordFile.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "shell/Avvio.h"
+#include "storage/Text.h"
+
+#include <QApplication>
+
+TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    highlightByFrame(txtPassword, effPassword);
+    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    onEnterKey(txtPassword, [this] {
+        if (!trimBlanks(txtPassword->text()).isEmpty())
+            cmdOKClick();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+void TfrmPassword::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    cmdOK->setEnabled(!trimBlanks(txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    const std::optional<QString> stored = PasswordFile::readStored();
+    if (!stored) {
+        showPlainMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
+                                        "della password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (PasswordFile::normalise(txtPassword->text()) == *stored) {
+        switchScreen(this, frmAvvio());
+        return;
+    }
+    showPlainMessage(QStringLiteral("Attenzione: password errata."));
+    txtPassword->clear();
+    txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+    QApplication::quit();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    switchScreen(this, frmCambiaPassword());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui_Password.h"
+
+#include <QWidget>
+
+// The login window, the program's main window.
+class TfrmPassword : public QWidget, public Ui::TfrmPassword {
+public:
+    explicit TfrmPassword(QWidget* parent = nullptr);
+
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void txtPasswordChange();
+};

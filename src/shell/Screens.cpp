@@ -1,0 +1,64 @@
+#include "shell/Screens.h"
+
+#include "shell/Avvio.h"
+#include "shell/Startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char* const kStyleProperty = "zefiranoWindowStyle";
+
+WindowStyle styleOf(const QWidget* window)
+{
+    return static_cast<WindowStyle>(window->property(kStyleProperty).toInt());
+}
+
+void centre(QWidget* window)
+{
+    const QWidget* owner = window->parentWidget();
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
+                                                   : window->screen()->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+}
+
+void prepareWindow(QWidget* window, WindowStyle style)
+{
+    window->setProperty(kStyleProperty, static_cast<int>(style));
+    window->setAttribute(Qt::WA_StyledBackground, true);
+    if (style == WindowStyle::Fixed) {
+        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::MSWindowsFixedSizeDialogHint);
+        window->setFixedSize(window->sizeHint().expandedTo(window->minimumSize()));
+    } else {
+        window->setWindowFlags(Qt::Window);
+    }
+}
+
+void showScreen(QWidget* screen)
+{
+    if (styleOf(screen) == WindowStyle::Maximised) {
+        screen->showMaximized();
+    } else {
+        centre(screen);
+        screen->show();
+    }
+    screen->raise();
+    screen->activateWindow();
+}
+
+void switchScreen(QWidget* from, QWidget* to)
+{
+    showScreen(to);
+    from->hide();
+}
+
+void showLauncher()
+{
+    showScreen(frmAvvio());
+}

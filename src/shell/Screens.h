@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+// How a window is framed: the working screens open maximised with a resizable
+// border and the system buttons; the login, the password change and the
+// dialogs have a fixed size, no system buttons, and are centred.
+enum class WindowStyle { Maximised, Fixed };
+
+// Sets the frame and the styled background of a window; called by every
+// window's constructor after its layout is set up.
+void prepareWindow(QWidget* window, WindowStyle style);
+
+// Shows a screen in its style, raised and active.
+void showScreen(QWidget* screen);
+
+// The one way to move between screens: show the target, hide the current one.
+void switchScreen(QWidget* from, QWidget* to);
+
+// Shows the launcher again: what closing a working screen does.
+void showLauncher();

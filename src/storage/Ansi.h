@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the code page of every text byte in the record files and the
+// spreadsheet exports. All 256 byte values round-trip; the five bytes the code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control
+// characters of the same code. A character the code page cannot represent
+// becomes '?'.
+QByteArray toAnsi(const QString& text);
+QString fromAnsi(const QByteArray& bytes);

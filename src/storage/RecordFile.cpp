@@ -1,0 +1,217 @@
+#include "storage/RecordFile.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+#include <string>
+
+QString archiveAccessMessage()
+{
+    // The "\n\r" pairs are how the message has always been written; keep them.
+    return QStringLiteral(
+        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+        "installazione del programma.");
+}
+
+namespace {
+
+[[noreturn]] void fail(const QFile& file, const char* step)
+{
+    throw RecordFileError(std::string(step) + " " + file.fileName().toStdString() + ": "
+        + file.errorString().toStdString());
+}
+
+// Holds the exclusive lock on the whole record file for one write, so that two
+// copies of the program appending at once each get their own record number.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(QFile& file)
+        : m_file(file)
+    {
+#ifdef Q_OS_WIN
+        m_handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+        OVERLAPPED where{};
+        where.OffsetHigh = LockOffsetHigh;
+        // Windows locks are mandatory, so the lock sits on a byte far past any
+        // real record: writers still exclude each other, readers are never refused.
+        if (m_handle == INVALID_HANDLE_VALUE
+            || !LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where))
+            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
+#else
+        int rc;
+        do
+            rc = ::flock(file.handle(), LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0)
+            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
+#endif
+    }
+
+    ~ExclusiveLock()
+    {
+#ifdef Q_OS_WIN
+        OVERLAPPED where{};
+        where.OffsetHigh = LockOffsetHigh;
+        UnlockFileEx(m_handle, 0, 1, 0, &where);
+#else
+        ::flock(m_file.handle(), LOCK_UN);
+#endif
+    }
+
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    QFile& m_file;
+#ifdef Q_OS_WIN
+    static constexpr DWORD LockOffsetHigh = 0x7FFFFFFF;
+    HANDLE m_handle;
+#endif
+};
+
+bool syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#else
+    int rc;
+    do
+        rc = ::fsync(file.handle());
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+#endif
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const QString& path, int recordSize)
+    : m_file(path)
+    , m_recordSize(recordSize)
+{
+    Q_ASSERT(recordSize > 0);
+}
+
+RecordFile::~RecordFile()
+{
+    close();
+}
+
+void RecordFile::open()
+{
+    if (m_file.isOpen())
+        return;
+    // ReadWrite creates a missing file and never truncates an existing one.
+    // Unbuffered: every read goes to the file, so records another copy of the
+    // program appended a moment ago are seen, not a stale buffer.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        fail(m_file, "Cannot open");
+}
+
+int RecordFile::count()
+{
+    requireOpen();
+    return static_cast<int>(m_file.size() / m_recordSize);
+}
+
+QByteArray RecordFile::read(int k)
+{
+    requireOpen();
+    if (k < 1)
+        throw RecordFileError("Record number " + std::to_string(k) + " out of range");
+    seekRecord(k);
+    QByteArray record = m_file.read(m_recordSize);
+    if (record.size() != m_recordSize)
+        throw RecordFileError("Record " + std::to_string(k) + " missing or incomplete in "
+            + m_file.fileName().toStdString());
+    return record;
+}
+
+void RecordFile::write(int k, const QByteArray& record)
+{
+    requireOpen();
+    checkRecordSize(record);
+    const qint64 size = m_recordSize;
+    writeLocked(
+        [&](qint64 fileSize) {
+            // Only an existing record is written over: a larger k would leave a
+            // gap, or a half record, in front of it.
+            if (k < 1 || k > fileSize / size)
+                throw RecordFileError("Record number " + std::to_string(k) + " out of range");
+            return (k - 1) * size;
+        },
+        record);
+}
+
+int RecordFile::append(const QByteArray& record)
+{
+    requireOpen();
+    checkRecordSize(record);
+    const qint64 size = m_recordSize;
+    // A half record at the end (an interrupted write) is overwritten.
+    const qint64 offset = writeLocked([&](qint64 fileSize) { return fileSize / size * size; }, record);
+    return static_cast<int>(offset / size) + 1;
+}
+
+void RecordFile::scan(const std::function<bool(int, const QByteArray&)>& visit)
+{
+    const int c = count();
+    for (int k = 1; k <= c; ++k) {
+        if (!visit(k, read(k)))
+            return;
+    }
+}
+
+int RecordFile::position() const
+{
+    return m_file.isOpen() ? static_cast<int>(m_file.pos() / m_recordSize) : 0;
+}
+
+void RecordFile::close()
+{
+    m_file.close();
+}
+
+void RecordFile::requireOpen() const
+{
+    if (!m_file.isOpen())
+        throw RecordFileError("Record file " + m_file.fileName().toStdString() + " is not open");
+}
+
+void RecordFile::checkRecordSize(const QByteArray& record) const
+{
+    // A record of the wrong size would shift every record after it.
+    if (record.size() != m_recordSize)
+        throw RecordFileError("Record of " + std::to_string(record.size()) + " bytes, "
+            + std::to_string(m_recordSize) + " expected");
+}
+
+void RecordFile::seekRecord(int k)
+{
+    if (!m_file.seek(qint64(k - 1) * m_recordSize))
+        fail(m_file, "Cannot seek in");
+}
+
+qint64 RecordFile::writeLocked(
+    const std::function<qint64(qint64 size)>& offsetFor, const QByteArray& record)
+{
+    ExclusiveLock lock(m_file);
+    const qint64 offset = offsetFor(m_file.size());
+    if (!m_file.seek(offset))
+        fail(m_file, "Cannot seek in");
+    if (m_file.write(record) != record.size())
+        fail(m_file, "Cannot write to");
+    if (!syncToDisk(m_file))
+        fail(m_file, "Cannot flush");
+    return offset;
+}

@@ -1,0 +1,98 @@
+#include "storage/SchedaLezione.h"
+
+#include "storage/Ansi.h"
+#include "storage/Text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Card = TSchedaLezione;
+
+std::array<Card::Field, Card::FieldCount> layout()
+{
+    std::array<Card::Field, Card::FieldCount> f = {{
+        {"Tipo", 121, 0, &Card::Tipo},
+        {"Data", 11, 0, &Card::Data},
+        {"OraInizio", 6, 0, &Card::OraInizio},
+        {"OraFine", 6, 0, &Card::OraFine},
+        {"Istruttore", 121, 0, &Card::Istruttore},
+        {"Partecipanti", 5001, 0, &Card::Partecipanti},
+        {"Totale", 6, 0, &Card::Totale},
+        {"Location", 121, 0, &Card::Location},
+        {"Note", 501, 0, &Card::Note},
+        {"Confermata", 3, 0, &Card::Confermata},
+    }};
+    int offset = 0;
+    for (auto& field : f) {
+        field.offset = offset;
+        offset += field.bytes;
+    }
+    Q_ASSERT(offset == Card::Size);
+    return f;
+}
+
+}  // namespace
+
+const std::array<TSchedaLezione::Field, TSchedaLezione::FieldCount>& TSchedaLezione::fields()
+{
+    static const auto table = layout();
+    return table;
+}
+
+QString& TSchedaLezione::at(int i)
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    return this->*fields()[i].member;
+}
+
+const QString& TSchedaLezione::at(int i) const
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    return this->*fields()[i].member;
+}
+
+QByteArray TSchedaLezione::toBytes() const
+{
+    // Starting from zeros gives every array its terminator and a clean tail.
+    QByteArray record(Size, '\0');
+    for (const Field& field : fields()) {
+        const QByteArray text = toAnsi(this->*field.member);
+        const qsizetype length = std::min<qsizetype>(text.size(), field.bytes - 1);
+        std::copy_n(text.constData(), length, record.data() + field.offset);
+    }
+    return record;
+}
+
+TSchedaLezione TSchedaLezione::fromBytes(const QByteArray& bytes)
+{
+    QByteArray record = bytes.left(Size);
+    if (record.size() < Size)
+        record.append(Size - record.size(), '\0');
+
+    TSchedaLezione card;
+    for (const Field& field : fields()) {
+        const char* begin = record.constData() + field.offset;
+        // An array without a terminator is read to its own end, never into the next one.
+        const void* zero = std::memchr(begin, 0, field.bytes);
+        const qsizetype length = zero ? static_cast<const char*>(zero) - begin : field.bytes;
+        card.*field.member = fromAnsi(QByteArray(begin, length));
+    }
+    return card;
+}
+
+std::optional<bool> TSchedaLezione::confirmed() const
+{
+    const QString value = trimBlanks(Confermata);
+    if (value == confirmationText(true))
+        return true;
+    if (value == confirmationText(false))
+        return false;
+    return std::nullopt;
+}
+
+QString TSchedaLezione::confirmationText(bool confirmed)
+{
+    return confirmed ? QStringLiteral(u"S\u00EC") : QStringLiteral(u"No");
+}

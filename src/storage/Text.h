@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Removes blanks at both ends, where a blank is a space or any control
+// character (code 0 to 32): the trimming rule of the record formats and of the
+// password, which differs from QString::trimmed on characters such as U+00A0.
+QString trimBlanks(const QString& text);
+
+// Turns the letters a-z into A-Z and leaves every other character, accented
+// letters included, as it is.
+QString upperAsciiLetters(const QString& text);

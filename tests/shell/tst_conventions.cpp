@@ -1,0 +1,255 @@
+#include "shell/EnterKey.h"
+#include "shell/FocusHighlight.h"
+#include "shell/FormatSettings.h"
+#include "shell/KeyFilters.h"
+#include "shell/Messages.h"
+#include "shell/Misc.h"
+#include "shell/StatusHints.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+// A shown, active window with two fields, for focus and key tests.
+struct TwoFields {
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+    QFrame* frame = new QFrame(&window);
+    QPushButton* elsewhere = new QPushButton(&window);
+    TwoFields()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(elsewhere);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(frame);
+        window.show();
+        window.activateWindow();
+        elsewhere->setFocus();
+    }
+};
+
+// Runs `inspect` on the message box that the next call opens.
+void onNextMessageBox(std::function<void(QMessageBox*)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        inspect(box);
+    });
+}
+}
+
+class TestConventions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dateText_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("slash") << QDate(2025, 3, 7) << QChar('/') << "07/03/2025";
+        QTest::newRow("dot") << QDate(2025, 3, 7) << QChar('.') << "07.03.2025";
+        QTest::newRow("end of year") << QDate(1999, 12, 31) << QChar('/') << "31/12/1999";
+    }
+    void dateText()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QChar, separator);
+        QFETCH(QString, text);
+        QCOMPARE(dateToText(date, separator), text);
+    }
+
+    void formatSettingsUseTheComma()
+    {
+        applyFormatSettings();
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        QCOMPARE(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1234,50"));
+    }
+
+    void keyFilters_data()
+    {
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digits only") << kDigits << QString() << "1a2 ,3" << "123";
+        QTest::newRow("digits and comma") << kDigitsAndComma << QString() << "12,5x.-" << "12,5";
+        QTest::newRow("refused characters") << QString() << "\\/:*?" << "a/b:c*d" << "abcd";
+    }
+    void keyFilters()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(QString, refused);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QLineEdit field;
+        if (!allowed.isEmpty())
+            allowOnlyCharacters(&field, allowed);
+        if (!refused.isEmpty())
+            refuseCharacters(&field, refused);
+        QTest::keyClicks(&field, typed);
+        QCOMPARE(field.text(), kept);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), kept.left(kept.size() - 1));
+    }
+
+    void enterMovesTheFocusAndRunsActions()
+    {
+        TwoFields w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        enterMovesFocus(w.first, w.second);
+        int confirmed = 0;
+        onEnterKey(w.second, [&] { ++confirmed; });
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.second);
+        QTest::keyClick(w.second, Qt::Key_Enter);
+        QCOMPARE(confirmed, 1);
+        QTest::keyClick(w.second, Qt::Key_A);
+        QCOMPARE(w.second->text(), QStringLiteral("a"));
+        QCOMPARE(confirmed, 1);
+    }
+
+    void frameFollowsTheFocus()
+    {
+        TwoFields w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        highlightByFrame(w.first, w.frame);
+        QVERIFY(w.frame->isHidden());
+        w.first->setFocus();
+        QVERIFY(w.frame->isVisible());
+        w.second->setFocus();
+        QVERIFY(w.frame->isHidden());
+    }
+
+    void backgroundFollowsTheFocus()
+    {
+        TwoFields w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QColor beige(0xF5, 0xF5, 0xDC);
+        highlightByBackground(w.first);
+        highlightByBackground(w.second, beige);
+        const auto fill = [](QLineEdit* field) {
+            return field->grab().toImage().pixelColor(field->width() / 2, field->height() / 2);
+        };
+        QCOMPARE(fill(w.first), kAliceBlue);
+        QCOMPARE(fill(w.second), beige);
+        w.first->setFocus();
+        QCOMPARE(fill(w.first), kFocusYellow);
+        w.second->setFocus();
+        QCOMPARE(fill(w.first), kAliceBlue);
+        QCOMPARE(fill(w.second), kFocusYellow);
+        QCOMPARE(w.first->grab().toImage().pixelColor(0, w.first->height() / 2), kSkyBlueStroke);
+    }
+
+    void statusHints()
+    {
+        QWidget background;
+        auto* command = new QPushButton(&background);
+        auto* other = new QPushButton(&background);
+        auto* panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), &background);
+        background.resize(300, 200);
+        command->setGeometry(0, 0, 50, 20);
+        other->setGeometry(60, 0, 50, 20);
+        panInfo->setGeometry(0, 150, 300, 20);
+        StatusHints hints(panInfo);
+        hints.setHint(command, QStringLiteral("Salva la scheda"));
+        hints.setHint(other, QStringLiteral("Stampa la scheda"));
+        hints.clearOn(&background);
+        QCOMPARE(panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(command, &move);
+        QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda"));
+        QApplication::sendEvent(other, &move);
+        QCOMPARE(panInfo->text(), QStringLiteral("Stampa la scheda"));
+        QMouseEvent overBackground(QEvent::MouseMove, QPointF(150, 80), QPointF(150, 80), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&background, &overBackground);
+        QCOMPARE(panInfo->text(), QString());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(command, &enter);
+        QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda"));
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<bool>("answer");
+        const int okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+        const int yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("warning, Cancel") << int(MessageKind::Warning) << int(QMessageBox::Warning) << okCancel << int(QMessageBox::Cancel) << true;
+        QTest::newRow("error, OK") << int(MessageKind::Error) << int(QMessageBox::Critical) << okCancel << int(QMessageBox::Ok) << true;
+        QTest::newRow("information, Cancel") << int(MessageKind::Information) << int(QMessageBox::Information) << okCancel << int(QMessageBox::Cancel) << true;
+        QTest::newRow("confirmation, No") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::No) << false;
+        QTest::newRow("confirmation, Yes") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << true;
+        QTest::newRow("plain") << int(MessageKind::Plain) << int(QMessageBox::Information) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << true;
+    }
+    void messageBoxes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(int, pressed);
+        QFETCH(bool, answer);
+        QString seenText;
+        onNextMessageBox([&](QMessageBox* box) {
+            seenText = box->text();
+            QCOMPARE(int(box->icon()), icon);
+            QCOMPARE(int(box->standardButtons()), buttons);
+            box->button(QMessageBox::StandardButton(pressed))->click();
+        });
+        bool result = true;
+        const QString text = QStringLiteral("Riga uno.\n\r\n\rRiga due.");
+        switch (MessageKind(kind)) {
+        case MessageKind::Warning: showWarning(text); break;
+        case MessageKind::Error: showError(text); break;
+        case MessageKind::Information: showInformation(text); break;
+        case MessageKind::Confirmation: result = askConfirmation(text); break;
+        case MessageKind::Plain: showPlainMessage(text); break;
+        }
+        QCOMPARE(seenText, text);
+        QCOMPARE(result, answer);
+    }
+
+    void confirmationClosedWithEscapeCountsAsNo()
+    {
+        onNextMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QVERIFY(!askConfirmation(QStringLiteral("Eliminare?")));
+    }
+
+    void desktopTargets_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("quoted path") << "\"/srv/Zefirano/Archivio Iscritti.xls\""
+                                     << QUrl::fromLocalFile(QStringLiteral("/srv/Zefirano/Archivio Iscritti.xls"));
+        QTest::newRow("quoted mailto") << "\"mailto:rossi@example.it\"" << QUrl(QStringLiteral("mailto:rossi@example.it"));
+        QTest::newRow("empty mailto") << "\"mailto:\"" << QUrl(QStringLiteral("mailto:"));
+        QTest::newRow("web address") << "https://www.zefirano.example/" << QUrl(QStringLiteral("https://www.zefirano.example/"));
+        QTest::newRow("windows path") << "\"C:\\Zefirano\\Guida.pdf\"" << QUrl::fromLocalFile(QStringLiteral("C:\\Zefirano\\Guida.pdf"));
+    }
+    void desktopTargets()
+    {
+        QFETCH(QString, command);
+        QFETCH(QUrl, url);
+        QCOMPARE(desktopUrlFor(command), url);
+        OpenRecorder recorder;
+        TMisc::Open(command);
+        QCOMPARE(recorder.opened, QStringList{command});
+    }
+};
+
+QTEST_MAIN(TestConventions)
+#include "tst_conventions.moc"

@@ -1,0 +1,465 @@
+#include "courses/ApriCatalogo.h"
+#include "courses/CreaCatalogo.h"
+#include "lessons/Corsi.h"
+#include "members/Tiratori.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Clock.h"
+#include "shell/DateField.h"
+#include "shell/FormatSettings.h"
+#include "shell/Password.h"
+#include "shell/PasswordFile.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNotConfirmed = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori.");
+const QString kChanged = QStringLiteral("Modifica della password completata con successo.");
+const QString kReadFailed = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+    "Si consiglia di reinstallare il software.");
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> visible;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            visible.append(w);
+    }
+    return visible;
+}
+
+// The receiving date field of a screen; screens that do not have theirs yet
+// get a stand-in with the same name.
+QLineEdit* dateTarget(QWidget* screen, const char* name)
+{
+    if (auto* field = screen->findChild<QLineEdit*>(QLatin1String(name)))
+        return field;
+    auto* field = new QLineEdit(screen->findChild<QWidget*>(QStringLiteral("panContainer")));
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
+// Runs the program's event loop until something asks the application to
+// end; returns false when nothing did within a few seconds.
+bool endsTheProgram(std::function<void()> action)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    return QApplication::exec() == 0;
+}
+
+const QDate kFixedToday(2026, 5, 20);
+}
+
+class TestShellWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+
+    void login(const QString& typed)
+    {
+        frmPassword()->txtPassword->setText(typed);
+        frmPassword()->cmdOK->click();
+    }
+
+    void fillChange(const QString& oldPassword, const QString& newPassword, const QString& confirm)
+    {
+        frmCambiaPassword()->txtPasswordOld->setText(oldPassword);
+        frmCambiaPassword()->txtPasswordNew->setText(newPassword);
+        frmCambiaPassword()->txtConferma->setText(confirm);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        QVERIFY(PasswordFile::store(QStringLiteral("primoingressok")));
+        setClock([] { return QDateTime(kFixedToday, QTime(10, 0)); });
+        createWindows();
+        QVERIFY(QTest::qWaitForWindowActive(frmPassword()));
+    }
+
+    void cleanup()
+    {
+        destroyWindows();
+        setClock({});
+        m_folder.reset();
+    }
+
+    void onlyTheLoginIsVisibleAtStart()
+    {
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        QCOMPARE(frmPassword()->objectName(), QStringLiteral("frmPassword"));
+        QCOMPARE(QApplication::focusWidget(), frmPassword()->txtPassword);
+        QVERIFY(!frmPassword()->cmdOK->isEnabled());
+    }
+
+    void okFollowsTheTypedText()
+    {
+        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("  "));
+        QVERIFY(!frmPassword()->cmdOK->isEnabled());
+        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("x"));
+        QVERIFY(frmPassword()->cmdOK->isEnabled());
+        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Backspace);
+        QVERIFY(!frmPassword()->cmdOK->isEnabled());
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as given") << "primoingressok" << true;
+        QTest::newRow("any case, blanks around") << "  PrimoIngressoK\t" << true;
+        QTest::newRow("wrong") << "primoingresso" << false;
+        QTest::newRow("blank inside") << "primo ingressok" << false;
+    }
+    void login()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        MessageRecorder messages;
+        login(typed);
+        if (accepted) {
+            QVERIFY(messages.shown.isEmpty());
+            QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+            QVERIFY(frmAvvio()->isMaximized());
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Plain);
+            QCOMPARE(messages.lastText(), kWrongPassword);
+            QCOMPARE(frmPassword()->txtPassword->text(), QString());
+            QVERIFY(!frmPassword()->cmdOK->isEnabled());
+            QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
+        }
+    }
+
+    void enterRunsOkOnlyWithText()
+    {
+        MessageRecorder messages;
+        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Return);
+        QVERIFY(messages.shown.isEmpty());
+        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("primoingressok"));
+        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Return);
+        QVERIFY(frmAvvio()->isVisible());
+    }
+
+    void unreadablePasswordFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not hexadecimal") << QByteArray("[Accesso]\r\nValore=QQ\r\n") << kReadFailed;
+        QTest::newRow("no value: nothing matches") << QByteArray("[Accesso]\r\n") << kWrongPassword;
+    }
+    void unreadablePasswordFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFile file(PasswordFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        MessageRecorder messages;
+        login(QStringLiteral("primoingressok"));
+        QCOMPARE(messages.lastText(), message);
+        QVERIFY(frmPassword()->isVisible());
+        QVERIFY(!frmAvvio()->isVisible());
+    }
+
+    void changeWindowOkNeedsThreeFields()
+    {
+        frmPassword()->btnCambiaPassword->click();
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmCambiaPassword()});
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword()));
+        QCOMPARE(QApplication::focusWidget(), frmCambiaPassword()->txtPasswordOld);
+        fillChange(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("  "));
+        QVERIFY(!frmCambiaPassword()->cmdOK->isEnabled());
+        frmCambiaPassword()->txtConferma->setText(QStringLiteral("b"));
+        QVERIFY(frmCambiaPassword()->cmdOK->isEnabled());
+    }
+
+    void changeWindowEnterCycles()
+    {
+        MessageRecorder messages;
+        frmPassword()->btnCambiaPassword->click();
+        fillChange(QStringLiteral("primoingressok"), QStringLiteral("n"), QStringLiteral("n"));
+        TfrmCambiaPassword* w = frmCambiaPassword();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->txtPasswordOld, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtPasswordNew);
+        QTest::keyClick(w->txtPasswordNew, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtConferma);
+        QTest::keyClick(w->txtConferma, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtPasswordOld);
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
+    }
+
+    void changeRefusals_data()
+    {
+        QTest::addColumn<QString>("oldPassword");
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("old wrong") << "sbagliata" << "nuova" << "nuova" << int(MessageKind::Plain) << kOldWrong << "txtPasswordOld";
+        QTest::newRow("confirmation differs in case") << "PRIMOINGRESSOK" << "Nuova" << "nuova" << int(MessageKind::Plain) << kNotConfirmed << "txtPasswordNew";
+        QTest::newRow("euro sign") << "primoingressok" << "caro€" << "caro€" << int(MessageKind::Warning)
+                                   << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
+                                      "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
+        QTest::newRow("256 characters") << "primoingressok" << QString(256, 'x') << QString(256, 'x') << int(MessageKind::Warning)
+                                        << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
+                                           "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
+    }
+    void changeRefusals()
+    {
+        QFETCH(QString, oldPassword);
+        QFETCH(QString, newPassword);
+        QFETCH(QString, confirm);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        MessageRecorder messages;
+        frmPassword()->btnCambiaPassword->click();
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword()));
+        fillChange(oldPassword, newPassword, confirm);
+        frmCambiaPassword()->cmdOK->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(int(messages.lastKind()), kind);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(QApplication::focusWidget()->property("text").toString(), QString());
+        QVERIFY(frmCambiaPassword()->isVisible());
+        QVERIFY(!frmCambiaPassword()->cmdOK->isEnabled());
+        QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
+    }
+
+    void changeSucceedsAndHoldsAtTheNextStart()
+    {
+        MessageRecorder messages;
+        frmPassword()->txtPassword->setText(QStringLiteral("qualcosa"));
+        frmPassword()->btnCambiaPassword->click();
+        fillChange(QStringLiteral(" primoingressok "), QStringLiteral(" Palestra2026 "), QStringLiteral("Palestra2026"));
+        frmCambiaPassword()->cmdOK->click();
+        QCOMPARE(messages.lastText(), kChanged);
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
+        QCOMPARE(frmPassword()->txtPassword->text(), QString());
+
+        destroyWindows();
+        createWindows();
+        login(QStringLiteral("primoingressok"));
+        QCOMPARE(messages.lastText(), kWrongPassword);
+        login(QStringLiteral("palestra2026"));
+        QVERIFY(frmAvvio()->isVisible());
+    }
+
+    void changeWriteFailureKeepsTheOldPassword()
+    {
+        MessageRecorder messages;
+        frmPassword()->btnCambiaPassword->click();
+        fillChange(QStringLiteral("primoingressok"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        // A folder standing where the temporary replacement must go makes the
+        // atomic write fail while the password file stays readable.
+        QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("unins000.dll.tmp")) || true);
+        QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool writable = QFile(m_folder->path(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        if (writable) {
+            QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("running as root: a read-only folder cannot be made");
+        }
+        frmCambiaPassword()->cmdOK->click();
+        QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(messages.lastText(), QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                                     "della password. Si consiglia di reinstallare il software."));
+        QVERIFY(frmCambiaPassword()->isVisible());
+        QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
+    }
+
+    void closingTheChangeWindowReturnsToLogin()
+    {
+        frmPassword()->btnCambiaPassword->click();
+        frmCambiaPassword()->cmdEsci->click();
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
+        QCOMPARE(frmPassword()->focusWidget(), frmPassword()->txtPassword);
+    }
+
+    void launcherTiles_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("tile 1") << "imgApp01" << "frmTiratori";
+        QTest::newRow("button 1") << "btnApp01" << "frmTiratori";
+        QTest::newRow("tile 2") << "imgApp02" << "frmCreaCatalogo";
+        QTest::newRow("button 2") << "btnApp02" << "frmCreaCatalogo";
+        QTest::newRow("tile 3") << "imgApp03" << "frmApriCatalogo";
+        QTest::newRow("button 3") << "btnApp03" << "frmApriCatalogo";
+    }
+    void launcherTiles()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, screen);
+        login(QStringLiteral("primoingressok"));
+        frmAvvio()->findChild<QAbstractButton*>(control)->click();
+        const QList<QWidget*> visible = visibleWindows();
+        QCOMPARE(visible.size(), 1);
+        QCOMPARE(visible.first()->objectName(), screen);
+        QVERIFY(visible.first()->isMaximized());
+        visible.first()->close();
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+    }
+
+    void launcherOpensTheMakersSite()
+    {
+        OpenRecorder opened;
+        login(QStringLiteral("primoingressok"));
+        frmAvvio()->imgSito->click();
+        QCOMPARE(opened.opened, QStringList{kMakerSite});
+    }
+
+    void programEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("login Esci") << "login";
+        QTest::newRow("launcher exit icon") << "icon";
+        QTest::newRow("launcher close box") << "close";
+    }
+    void programEnds()
+    {
+        QFETCH(QString, how);
+        if (how != QLatin1String("login"))
+            login(QStringLiteral("primoingressok"));
+        QVERIFY(endsTheProgram([how] {
+            if (how == QLatin1String("login"))
+                frmPassword()->cmdEsci->click();
+            else if (how == QLatin1String("icon"))
+                frmAvvio()->imgEsci->click();
+            else
+                frmAvvio()->close();
+        }));
+    }
+
+    void pickerWritesIntoTheFieldOfItsMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("lesson date") << "corsi_data" << "frmCorsi" << "txtData";
+        QTest::newRow("certificate") << "tiratori_studio" << "frmTiratori" << "txtStudio";
+        QTest::newRow("card issue") << "tiratori_iniziotes" << "frmTiratori" << "txtInizioTes";
+        QTest::newRow("card expiry") << "tiratori_finetes" << "frmTiratori" << "txtFineTes";
+    }
+    void pickerWritesIntoTheFieldOfItsMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, screen);
+        QFETCH(QString, field);
+        QWidget* target = screen == QLatin1String("frmCorsi") ? static_cast<QWidget*>(frmCorsi()) : frmTiratori();
+        QLineEdit* receiver = dateTarget(target, field.toLatin1().constData());
+        receiver->setText(QStringLiteral("01/01/2000"));
+        TfrmCalendario picker;
+        QCOMPARE(picker.calAppuntamenti->selectedDate(), kFixedToday);
+        picker.lblMemory->setText(mode);
+        picker.calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
+        picker.btnImportaData->click();
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        const QChar sep = systemDateSeparator();
+        QCOMPARE(receiver->text(), QStringLiteral("07") + sep + QStringLiteral("03") + sep + QStringLiteral("2025"));
+    }
+
+    void pickerRefusesAnUnknownMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("other case") << "Corsi_data";
+        QTest::newRow("blank before") << " corsi_data";
+        QTest::newRow("another dialog's word") << "tiratori";
+        QTest::newRow("empty") << "";
+    }
+    void pickerRefusesAnUnknownMode()
+    {
+        QFETCH(QString, mode);
+        QLineEdit* receiver = dateTarget(frmCorsi(), "txtData");
+        receiver->setText(QStringLiteral("keep"));
+        TfrmCalendario picker;
+        QSignalSpy finished(&picker, &QDialog::finished);
+        picker.lblMemory->setText(mode);
+        picker.btnImportaData->click();
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(receiver->text(), QStringLiteral("keep"));
+    }
+
+    void pickerCancelKeepsTheField()
+    {
+        QLineEdit* receiver = dateTarget(frmTiratori(), "txtStudio");
+        receiver->setText(QStringLiteral("15/06/2026"));
+        TfrmCalendario picker;
+        picker.lblMemory->setText(QStringLiteral("tiratori_studio"));
+        picker.btnAnnulla->click();
+        QCOMPARE(picker.result(), int(QDialog::Rejected));
+        QCOMPARE(receiver->text(), QStringLiteral("15/06/2026"));
+    }
+
+    void dateFieldKeys()
+    {
+        QLineEdit* field = dateTarget(frmCorsi(), "txtData");
+        auto* next = new QLineEdit(field->parentWidget());
+        installDateField(field, QStringLiteral("corsi_data"), next);
+        showScreen(frmCorsi());
+        QVERIFY(QTest::qWaitForWindowActive(frmCorsi()));
+        field->setText(QStringLiteral("01/02/2026"));
+        field->setFocus();
+
+        int pickersShown = 0;
+        QList<QDate> openedOn;
+        QStringList modes;
+        QList<QWidget*> owners;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            ++pickersShown;
+            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
+            if (!picker)
+                return int(QDialog::Rejected);
+            openedOn.append(picker->calAppuntamenti->selectedDate());
+            modes.append(picker->lblMemory->text());
+            owners.append(picker->parentWidget());
+            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
+            picker->btnImportaData->click();
+            return picker->result();
+        });
+
+        QTest::keyClick(field, Qt::Key_A);
+        QCOMPARE(pickersShown, 1);
+        // A field that holds a date still opens on today's date.
+        QCOMPARE(openedOn, QList<QDate>{kFixedToday});
+        QCOMPARE(modes, QStringList{QStringLiteral("corsi_data")});
+        QCOMPARE(owners, QList<QWidget*>{frmCorsi()});
+        QCOMPARE(field->text(), dateToText(QDate(2025, 3, 7)));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(pickersShown, 2);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QString());
+        field->setText(QStringLiteral("x"));
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(pickersShown, 2);
+    }
+};
+
+QTEST_MAIN(TestShellWindows)
+#include "tst_shell_windows.moc"

@@ -1,0 +1,435 @@
+#include "AppenderPattern.h"
+#include "storage/RecordFile.h"
+#include "storage/SchedaIscritto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/file.h>
+#endif
+
+namespace {
+
+constexpr int S = TSchedaIscritto::Size;
+
+// Record k of a test file: every byte different from those of its neighbours.
+QByteArray recordNumber(int k)
+{
+    QByteArray bytes(S, '\0');
+    for (int i = 0; i < S; ++i)
+        bytes[i] = char((k * 41 + i) & 0xFF);
+    return bytes;
+}
+
+// n whole records followed by a partial tail of `tail` bytes.
+QByteArray fileContents(int n, int tail = 0)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= n; ++k)
+        bytes += recordNumber(k);
+    return bytes + QByteArray(tail, '\x7E');
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+// Permissions mean nothing to root: the probe tells whether a test on them can run.
+bool permissionsEnforced(const QString& readOnlyFolder)
+{
+    QFile probe(readOnlyFolder + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        return false;
+    }
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+// True once the process is queued on an flock, as the kernel lists it.
+bool waitingForLock(qint64 pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray owner = " " + QByteArray::number(pid) + " ";
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        if (line.contains("-> FLOCK") && line.contains(owner))
+            return true;
+    }
+    return false;
+}
+#endif
+
+void startAppender(QProcess& child, const QString& path, int count, char tag)
+{
+    child.setProgram(QStringLiteral(RECORD_APPENDER));
+    child.setArguments({path, QString::number(S), QString::number(count), QString(QChar(tag))});
+    child.start();
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+}
+
+void finishAppender(QProcess& child)
+{
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        child.readAllStandardError().constData());
+}
+
+}  // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void openCreatesMissingFile();
+    void openKeepsExistingFile();
+    void appendWritesAfterWholeRecords_data();
+    void appendWritesAfterWholeRecords();
+    void readSetsPosition();
+    void writeChangesOnlyThatRecord();
+    void readOutsideRecordsThrows_data();
+    void readOutsideRecordsThrows();
+    void rejectedWritesLeaveFileAlone_data();
+    void rejectedWritesLeaveFileAlone();
+    void scanVisitsWholeRecordsInOrder();
+    void readerSeesRecordsAppendedElsewhere();
+    void openFailsOnUnopenablePath_data();
+    void openFailsOnUnopenablePath();
+    void openFailsWithoutWritePermission();
+    void archiveAccessMessageText();
+    void appendWaitsForLockAndCountsUnderIt();
+    void twoProcessesAppendWithoutLosingRecords();
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRecordFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath("Archivio.dat");
+}
+
+void TestRecordFile::openCreatesMissingFile()
+{
+    RecordFile file(m_path, S);
+    file.open();
+    QVERIFY(QFile::exists(m_path));
+    QCOMPARE(QFileInfo(m_path).size(), 0);
+    QCOMPARE(file.count(), 0);
+}
+
+void TestRecordFile::openKeepsExistingFile()
+{
+    const QByteArray before = fileContents(2, 100);
+    writeRaw(m_path, before);
+    {
+        RecordFile file(m_path, S);
+        file.open();
+        QCOMPARE(file.count(), 2);
+        QCOMPARE(file.read(2), recordNumber(2));
+    }
+    QCOMPARE(readRaw(m_path), before);
+}
+
+void TestRecordFile::appendWritesAfterWholeRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("tail");
+
+    QTest::newRow("empty file") << 0 << 0;
+    QTest::newRow("partial record only") << 0 << 100;
+    QTest::newRow("two records and a partial one") << 2 << 100;
+    QTest::newRow("four records") << 4 << 0;
+    QTest::newRow("tail one byte short of a record") << 1 << S - 1;
+}
+
+void TestRecordFile::appendWritesAfterWholeRecords()
+{
+    QFETCH(int, records);
+    QFETCH(int, tail);
+    writeRaw(m_path, fileContents(records, tail));
+
+    RecordFile file(m_path, S);
+    file.open();
+    QCOMPARE(file.count(), records);
+    const QByteArray added(S, 'N');
+    QCOMPARE(file.append(added), records + 1);
+    QCOMPARE(file.position(), records + 1);
+    QCOMPARE(file.count(), records + 1);
+    QCOMPARE(readRaw(m_path), fileContents(records) + added);
+}
+
+void TestRecordFile::readSetsPosition()
+{
+    writeRaw(m_path, fileContents(3));
+    RecordFile file(m_path, S);
+    file.open();
+    QCOMPARE(file.position(), 0);
+    QCOMPARE(file.read(3), recordNumber(3));
+    QCOMPARE(file.position(), 3);
+    QCOMPARE(file.read(1), recordNumber(1));
+    QCOMPARE(file.position(), 1);
+}
+
+void TestRecordFile::writeChangesOnlyThatRecord()
+{
+    const QByteArray before = fileContents(5);
+    writeRaw(m_path, before);
+    const QByteArray changed(S, 'W');
+    {
+        RecordFile file(m_path, S);
+        file.open();
+        file.write(3, changed);
+        QCOMPARE(file.read(3), changed);
+        QCOMPARE(file.count(), 5);
+    }
+    QByteArray expected = before;
+    expected.replace(2 * S, S, changed);
+    QCOMPARE(readRaw(m_path), expected);
+}
+
+void TestRecordFile::readOutsideRecordsThrows_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("the partial tail") << 3;
+    QTest::newRow("past the end") << 4;
+}
+
+void TestRecordFile::readOutsideRecordsThrows()
+{
+    QFETCH(int, k);
+    writeRaw(m_path, fileContents(2, 100));
+    RecordFile file(m_path, S);
+    file.open();
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.read(k));
+}
+
+void TestRecordFile::rejectedWritesLeaveFileAlone_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("append short record") << true << 0 << S - 1;
+    QTest::newRow("append long record") << true << 0 << S + 1;
+    QTest::newRow("append empty record") << true << 0 << 0;
+    QTest::newRow("write long record") << false << 1 << S + 1;
+    QTest::newRow("write record 0") << false << 0 << S;
+    QTest::newRow("write over the partial tail") << false << 3 << S;
+    QTest::newRow("write past the end") << false << 4 << S;
+}
+
+void TestRecordFile::rejectedWritesLeaveFileAlone()
+{
+    QFETCH(bool, append);
+    QFETCH(int, k);
+    QFETCH(int, size);
+    const QByteArray before = fileContents(2, 100);
+    writeRaw(m_path, before);
+    {
+        RecordFile file(m_path, S);
+        file.open();
+        const QByteArray record(size, 'R');
+        if (append)
+            QVERIFY_THROWS_EXCEPTION(RecordFileError, file.append(record));
+        else
+            QVERIFY_THROWS_EXCEPTION(RecordFileError, file.write(k, record));
+        QCOMPARE(file.count(), 2);
+    }
+    QCOMPARE(readRaw(m_path), before);
+}
+
+void TestRecordFile::scanVisitsWholeRecordsInOrder()
+{
+    writeRaw(m_path, fileContents(3, 10));
+    RecordFile file(m_path, S);
+    file.open();
+
+    std::vector<int> seen;
+    file.scan([&](int k, const QByteArray& bytes) {
+        if (bytes != recordNumber(k))
+            seen.push_back(-k);
+        else
+            seen.push_back(k);
+        return true;
+    });
+    QCOMPARE(seen, (std::vector<int>{1, 2, 3}));
+
+    seen.clear();
+    file.scan([&](int k, const QByteArray&) {
+        seen.push_back(k);
+        return k < 2;
+    });
+    QCOMPARE(seen, (std::vector<int>{1, 2}));
+}
+
+void TestRecordFile::readerSeesRecordsAppendedElsewhere()
+{
+    RecordFile reader(m_path, S);
+    reader.open();
+    QCOMPARE(reader.count(), 0);
+
+    RecordFile writer(m_path, S);
+    writer.open();
+    QCOMPARE(writer.append(recordNumber(1)), 1);
+    QCOMPARE(reader.count(), 1);
+    QCOMPARE(reader.read(1), recordNumber(1));
+
+    // The other handle writes over a record the reader has already read once.
+    writer.write(1, recordNumber(9));
+    QCOMPARE(reader.read(1), recordNumber(9));
+}
+
+void TestRecordFile::openFailsOnUnopenablePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("inside a missing folder") << "missing/Archivio.dat";
+}
+
+void TestRecordFile::openFailsOnUnopenablePath()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    RecordFile file(m_dir->filePath(name), S);
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.open());
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.count());
+}
+
+void TestRecordFile::openFailsWithoutWritePermission()
+{
+    const QString folder = m_dir->filePath("readonly");
+    QVERIFY(QDir(m_dir->path()).mkdir("readonly"));
+    const QString existing = folder + "/Esistente.dat";
+    writeRaw(existing, fileContents(1));
+    QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const bool enforced = permissionsEnforced(folder);
+    if (enforced) {
+        RecordFile missing(folder + "/Archivio.dat", S);
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, missing.open());
+        QVERIFY(!QFile::exists(folder + "/Archivio.dat"));
+
+        RecordFile readOnly(existing, S);
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, readOnly.open());
+    }
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner));
+    if (!enforced)
+        QSKIP("Running with privileges that ignore file permissions");
+    QCOMPARE(readRaw(existing), fileContents(1));
+}
+
+void TestRecordFile::archiveAccessMessageText()
+{
+    QCOMPARE(archiveAccessMessage(),
+        QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                       "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                       "installazione del programma."));
+}
+
+void TestRecordFile::appendWaitsForLockAndCountsUnderIt()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Needs /proc/locks to see the appender waiting");
+#else
+    writeRaw(m_path, fileContents(1));
+    QFile holder(m_path);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+
+    QProcess child;
+    startAppender(child, m_path, 1, 'C');
+    if (QTest::currentTestFailed())
+        return;
+    child.write("go\n");
+    child.closeWriteChannel();
+    while (!waitingForLock(child.processId())) {
+        QVERIFY2(child.state() != QProcess::NotRunning, "append did not wait for the lock");
+        child.waitForFinished(5);
+    }
+
+    // Another writer adds record 2 while the appender waits: the appender must
+    // count the records after it gets the lock, and so land behind record 2.
+    QVERIFY(holder.seek(S));
+    QCOMPARE(holder.write(recordNumber(2)), S);
+    QVERIFY(holder.flush());
+    QCOMPARE(::flock(holder.handle(), LOCK_UN), 0);
+    finishAppender(child);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readRaw(m_path), fileContents(2) + appender::record('C', 0, S));
+#endif
+}
+
+void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
+{
+    constexpr int PerChild = 500;
+    const char tags[2] = {'A', 'B'};
+    QProcess children[2];
+    for (int i = 0; i < 2; ++i) {
+        startAppender(children[i], m_path, PerChild, tags[i]);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Both are running and waiting: release them together.
+    for (QProcess& child : children) {
+        child.write("go\n");
+        child.closeWriteChannel();
+    }
+    for (QProcess& child : children) {
+        finishAppender(child);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    const QByteArray all = readRaw(m_path);
+    QCOMPARE(all.size(), qsizetype(2 * PerChild) * S);
+    std::vector<int> seen[2] = {std::vector<int>(PerChild, 0), std::vector<int>(PerChild, 0)};
+    int last[2] = {-1, -1};  // each child appends in order, so its numbers must rise
+    for (int k = 0; k < 2 * PerChild; ++k) {
+        const QByteArray record = all.mid(qsizetype(k) * S, S);
+        QVERIFY2(appender::intact(record), qPrintable(QString("record %1 is torn").arg(k + 1)));
+        const int child = appender::tagOf(record) == 'A' ? 0 : appender::tagOf(record) == 'B' ? 1 : -1;
+        const int sequence = appender::sequenceOf(record);
+        QVERIFY2(child >= 0 && sequence < PerChild, qPrintable(QString("record %1 is foreign").arg(k + 1)));
+        ++seen[child][sequence];
+        QVERIFY2(sequence > last[child], qPrintable(QString("record %1 out of order").arg(k + 1)));
+        last[child] = sequence;
+    }
+    for (int child = 0; child < 2; ++child) {
+        for (int sequence = 0; sequence < PerChild; ++sequence)
+            QCOMPARE(seen[child][sequence], 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_record_file.moc"

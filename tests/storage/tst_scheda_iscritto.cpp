@@ -1,0 +1,276 @@
+#include "storage/SchedaIscritto.h"
+
+#include <QtTest>
+
+using Member = QString TSchedaIscritto::*;
+Q_DECLARE_METATYPE(Member)
+
+namespace {
+
+int indexOf(const char* name)
+{
+    for (int i = 0; i < TSchedaIscritto::FieldCount; ++i) {
+        if (qstrcmp(TSchedaIscritto::fields()[i].name, name) == 0)
+            return i;
+    }
+    qFatal("no field %s", name);
+}
+
+int offsetOf(const char* name)
+{
+    return TSchedaIscritto::fields()[indexOf(name)].offset;
+}
+
+// A zero record with one field's length byte and text bytes set by hand.
+QByteArray recordWith(int offset, int lengthByte, const QByteArray& text)
+{
+    QByteArray record(TSchedaIscritto::Size, '\0');
+    record[offset] = char(lengthByte);
+    record.replace(offset + 1, text.size(), text);
+    return record;
+}
+
+}  // namespace
+
+class TestSchedaIscritto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void emptyCard();
+    void storesOneField_data();
+    void storesOneField();
+    void mendsLengthByte_data();
+    void mendsLengthByte();
+    void shortOrLongInput_data();
+    void shortOrLongInput();
+};
+
+void TestSchedaIscritto::layout_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<Member>("member");
+
+    int index = 0;
+    auto row = [&](const char* name, int capacity, int offset, Member member) {
+        QTest::newRow(name) << index++ << capacity << offset << member;
+    };
+    using C = TSchedaIscritto;
+    row("Nominativo", 50, 0, &C::Nominativo);
+    row("Sesso", 1, 51, &C::Sesso);
+    row("DataNascita", 10, 53, &C::DataNascita);
+    row("Cittadinanza", 50, 64, &C::Cittadinanza);
+    row("LuogoNascita", 50, 115, &C::LuogoNascita);
+    row("Indirizzo", 120, 166, &C::Indirizzo);
+    row("Citta", 50, 287, &C::Citta);
+    row("Cap", 10, 338, &C::Cap);
+    row("Nazione", 50, 349, &C::Nazione);
+    row("CodiceFiscale", 16, 400, &C::CodiceFiscale);
+    row("Peso", 50, 417, &C::Peso);
+    row("Statura", 120, 468, &C::Statura);
+    row("ScadenzaCertificato", 120, 589, &C::ScadenzaCertificato);
+    row("Sport", 120, 710, &C::Sport);
+    row("Email", 50, 831, &C::Email);
+    row("TelCasa", 30, 882, &C::TelCasa);
+    row("Cellulare", 30, 913, &C::Cellulare);
+    row("Tessera", 50, 944, &C::Tessera);
+    row("Quota", 50, 995, &C::Quota);
+    row("RilascioTessera", 10, 1046, &C::RilascioTessera);
+    row("ScadenzaTessera", 10, 1057, &C::ScadenzaTessera);
+    row("Praticante", 50, 1068, &C::Praticante);
+    row("LuogoNascitaPraticante", 50, 1119, &C::LuogoNascitaPraticante);
+    row("DataNascitaPraticante", 10, 1170, &C::DataNascitaPraticante);
+    row("IndirizzoPraticante", 250, 1181, &C::IndirizzoPraticante);
+    row("Note", 250, 1432, &C::Note);
+    row("File01", 250, 1683, &C::File01);
+    row("File02", 250, 1934, &C::File02);
+    row("File03", 250, 2185, &C::File03);
+    row("Desc01", 250, 2436, &C::Desc01);
+    row("Desc02", 250, 2687, &C::Desc02);
+    row("Desc03", 250, 2938, &C::Desc03);
+    QCOMPARE(index, TSchedaIscritto::FieldCount);
+}
+
+void TestSchedaIscritto::layout()
+{
+    QFETCH(int, index);
+    QFETCH(int, capacity);
+    QFETCH(int, offset);
+    QFETCH(Member, member);
+
+    const auto& field = TSchedaIscritto::fields()[index];
+    QCOMPARE(field.name, QTest::currentDataTag());
+    QCOMPARE(field.capacity, capacity);
+    QCOMPARE(field.offset, offset);
+    QVERIFY(field.member == member);
+    if (index == TSchedaIscritto::FieldCount - 1)
+        QCOMPARE(offset + capacity + 1, TSchedaIscritto::Size);
+
+    // A full-width value set through the named member lands at the literal offset
+    // and comes back through at(index).
+    TSchedaIscritto card;
+    card.*member = QString(capacity, u'x');
+    const QByteArray record = card.toBytes();
+    QCOMPARE(record, recordWith(offset, capacity, QByteArray(capacity, 'x')));
+    QCOMPARE(TSchedaIscritto::fromBytes(record).at(index), card.*member);
+    QCOMPARE(&card.at(index), &(card.*member));
+}
+
+void TestSchedaIscritto::emptyCard()
+{
+    const QByteArray record = TSchedaIscritto().toBytes();
+    QCOMPARE(record, QByteArray(TSchedaIscritto::Size, '\0'));
+
+    // Garbage after each zero length byte must not be read.
+    QByteArray dirty(TSchedaIscritto::Size, 'z');
+    for (const auto& field : TSchedaIscritto::fields())
+        dirty[field.offset] = '\0';
+    for (const QByteArray& bytes : {record, dirty}) {
+        const TSchedaIscritto card = TSchedaIscritto::fromBytes(bytes);
+        for (int i = 0; i < TSchedaIscritto::FieldCount; ++i)
+            QVERIFY2(card.at(i).isEmpty(), TSchedaIscritto::fields()[i].name);
+    }
+}
+
+void TestSchedaIscritto::storesOneField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("stored");  // the text bytes; the length byte is their count
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("blanks at both ends")
+        << "Nominativo" << "  Rossi Mario  " << QByteArray("Rossi Mario") << "Rossi Mario";
+    QTest::newRow("control characters at both ends")
+        << "Citta" << "\t\r\nMilano\x01 " << QByteArray("Milano") << "Milano";
+    // Only codes up to 32 are blanks: a no-break space stays.
+    QTest::newRow("no-break space kept")
+        << "Citta" << QString(QChar(0xA0)) + "Roma" << QByteArray("\xA0Roma") << QString(QChar(0xA0)) + "Roma";
+    QTest::newRow("51 characters keep 50")
+        << "Nominativo" << QString(50, u'n') + u'Z' << QByteArray(50, 'n') << QString(50, u'n');
+    QTest::newRow("one-character field") << "Sesso" << "MF" << QByteArray("M") << "M";
+    QTest::newRow("300 characters keep 250")
+        << "Note" << QString(300, u'k') << QByteArray(250, 'k') << QString(250, u'k');
+    // The cut comes after trimming, so it can leave a blank at the end of the stored text.
+    QTest::newRow("cut after trimming")
+        << "Cap" << " 123456789 XYZ" << QByteArray("123456789 ") << "123456789";
+    QTest::newRow("euro and greek") << "Quota" << QString::fromUtf8("€α") << QByteArray("\x80?") << "€?";
+    QTest::newRow("emoji counts once")
+        << "Sesso" << QString::fromUtf8("😀M") << QByteArray("?") << "?";
+    QTest::newRow("only blanks") << "Email" << " \t " << QByteArray() << "";
+}
+
+void TestSchedaIscritto::storesOneField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, readBack);
+
+    const int index = indexOf(field.toLatin1().constData());
+    const int offset = TSchedaIscritto::fields()[index].offset;
+
+    TSchedaIscritto card;
+    card.at(index) = text;
+    const QByteArray record = card.toBytes();
+    QCOMPARE(record, recordWith(offset, int(stored.size()), stored));
+    QCOMPARE(TSchedaIscritto::fromBytes(record).at(index), readBack);
+}
+
+void TestSchedaIscritto::mendsLengthByte_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("nextField");
+    QTest::addColumn<QString>("nextText");
+
+    const int sesso = offsetOf("Sesso");
+    const int nome = offsetOf("Nominativo");
+    const int citta = offsetOf("Citta");
+    QByteArray r = recordWith(sesso, 200, "M");
+    r[sesso + 2] = 5;  // DataNascita
+    r.replace(sesso + 3, 5, "01/02");
+    QTest::newRow("length 200 in Sesso") << r << "Sesso" << "M" << "DataNascita" << "01/02";
+
+    r = recordWith(nome, 255, QByteArray(50, 'x'));
+    r[nome + 51] = 1;
+    r[nome + 52] = 'F';
+    QTest::newRow("length 255 in Nominativo")
+        << r << "Nominativo" << QString(50, u'x') << "Sesso" << "F";
+
+    r = recordWith(citta, 4, " a\x80\x81");
+    QTest::newRow("text trimmed and decoded")
+        << r << "Citta" << QString::fromUtf8("a€") + QChar(0x81) << "Cap" << "";
+
+    r = recordWith(citta, 3, "ab\0");
+    QTest::newRow("zero inside the length read as blank") << r << "Citta" << "ab" << "Cap" << "";
+}
+
+void TestSchedaIscritto::mendsLengthByte()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, nextField);
+    QFETCH(QString, nextText);
+
+    const TSchedaIscritto card = TSchedaIscritto::fromBytes(record);
+    int checked = 0;
+    for (int i = 0; i < TSchedaIscritto::FieldCount; ++i) {
+        const QString name = QString::fromLatin1(TSchedaIscritto::fields()[i].name);
+        if (name == field) {
+            QCOMPARE(card.at(i), text);
+            ++checked;
+        } else if (name == nextField) {
+            QCOMPARE(card.at(i), nextText);
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 2);
+}
+
+void TestSchedaIscritto::shortOrLongInput_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("nominativo");
+    QTest::addColumn<QString>("sesso");
+    QTest::addColumn<QString>("desc03");
+
+    const int desc03 = offsetOf("Desc03");
+    QTest::newRow("nothing") << 0 << "" << "" << "";
+    QTest::newRow("length byte only") << 1 << "" << "" << "";
+    QTest::newRow("name cut") << 4 << "Ros" << "" << "";
+    QTest::newRow("name cut before a blank") << 7 << "Rossi" << "" << "";
+    QTest::newRow("Sesso length byte without text") << offsetOf("Sesso") + 1 << "Rossi Mario" << "" << "";
+    QTest::newRow("last field cut") << desc03 + 3 << "Rossi Mario" << "M" << "fi";
+    QTest::newRow("one byte short") << TSchedaIscritto::Size - 1 << "Rossi Mario" << "M" << "fine";
+    QTest::newRow("bytes past the record") << TSchedaIscritto::Size + 40 << "Rossi Mario" << "M" << "fine";
+}
+
+void TestSchedaIscritto::shortOrLongInput()
+{
+    QFETCH(int, size);
+    QFETCH(QString, nominativo);
+    QFETCH(QString, sesso);
+    QFETCH(QString, desc03);
+
+    TSchedaIscritto full;
+    full.Nominativo = "Rossi Mario";
+    full.Sesso = "M";
+    full.Desc03 = "fine";
+    QByteArray bytes = full.toBytes();
+    bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), 'q');
+
+    const TSchedaIscritto card = TSchedaIscritto::fromBytes(bytes);
+    QCOMPARE(card.Nominativo, nominativo);
+    QCOMPARE(card.Sesso, sesso);
+    QCOMPARE(card.Desc03, desc03);
+    QVERIFY(card.Cap.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestSchedaIscritto)
+#include "tst_scheda_iscritto.moc"

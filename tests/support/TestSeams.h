@@ -1,0 +1,45 @@
+#pragma once
+
+// Answers the program's message boxes, dialogs and desktop hand-overs in tests,
+// and points it at a temporary program folder. Each helper restores the real
+// behaviour when it goes out of scope.
+
+#include "shell/Messages.h"
+#include "shell/Misc.h"
+#include "shell/Modal.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QtTest>
+
+#include <functional>
+
+struct MessageRecorder {
+    QList<QPair<MessageKind, QString>> shown;
+    bool confirmAnswer = true;
+
+    MessageRecorder()
+    {
+        setMessageHandler([this](MessageKind kind, const QString& text) {
+            shown.append({kind, text});
+            return confirmAnswer;
+        });
+    }
+    ~MessageRecorder() { setMessageHandler({}); }
+
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().second; }
+    MessageKind lastKind() const { return shown.last().first; }
+};
+
+struct ModalAnswerer {
+    explicit ModalAnswerer(std::function<int(QDialog*)> operate) { setModalHandler(std::move(operate)); }
+    ~ModalAnswerer() { setModalHandler({}); }
+};
+
+struct OpenRecorder {
+    QStringList opened;
+    OpenRecorder() { setOpenHandler([this](const QString& target) { opened.append(target); }); }
+    ~OpenRecorder() { setOpenHandler({}); }
+};
