@@ -1,19 +1,128 @@
 #include "courses/ApriCatalogo.h"
 
+#include "courses/CourseName.h"
+#include "lessons/Corsi.h"
 #include "shell/FormatSettings.h"
+#include "shell/Messages.h"
 #include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "storage/ProgramFolder.h"
+#include "storage/Text.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QShowEvent>
+
+namespace {
+const QString kListEmpty = QStringLiteral("Attenzione: l'elenco non contiene nessun corso.");
+}
 
 TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent)
 {
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
+    connect(btnApri, &QToolButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
+    connect(btnElimina, &QToolButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
+    connect(btnAnnulla, &QToolButton::clicked, this, &TfrmApriCatalogo::btnAnnullaClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmApriCatalogo::imgGuidaClick);
 }
+
+void TfrmApriCatalogo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    lblMemory->setText(QStringLiteral("avvio"));
+    listCourses();
+}
+
+void TfrmApriCatalogo::listCourses()
+{
+    lstFiles->clear();
+    // The items set their own font, not the style's.
+    QFont itemFont(QStringLiteral("Courier New"));
+    itemFont.setPointSize(14);
+    const QStringList names = listCourseFiles(programFolder());
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, lstFiles);
+        item->setFont(itemFont);
+        item->setForeground(Qt::black);
+    }
+    lstFiles->setCurrentRow(-1);
+    lstFiles->clearSelection();
+    lblCreati->setText(courseCountLine(lstFiles->count()));
+}
+
+QString TfrmApriCatalogo::selectedFileName() const
+{
+    const QList<QListWidgetItem*> selected = lstFiles->selectedItems();
+    return selected.isEmpty() ? QString() : trimBlanks(selected.first()->text());
+}
+
+void TfrmApriCatalogo::btnApriClick()
+{
+    if (lstFiles->count() == 0) {
+        showWarning(kListEmpty);
+        return;
+    }
+    if (lstFiles->selectedItems().isEmpty()) {
+        showWarning(QStringLiteral("Attenzione: selezionare il corso di interesse dall'elenco prima di premere "
+                                   "il pulsante Apri archivio."));
+        return;
+    }
+    lblFile->setText(programFolder() + selectedFileName());
+    lblMemory->setText(QStringLiteral("corsi"));
+    close();
+}
+
+void TfrmApriCatalogo::btnEliminaClick()
+{
+    if (lstFiles->count() == 0) {
+        showWarning(kListEmpty);
+        return;
+    }
+    if (lstFiles->selectedItems().isEmpty()) {
+        showWarning(QStringLiteral("Attenzione: selezionare dall'elenco l'archivio da eliminare prima di premere "
+                                   "il pulsante del cestino."));
+        return;
+    }
+    if (!askConfirmation(QStringLiteral("Si sta per eliminare l'archivio del corso selezionato. Si ricorda che il file "
+                                        "eliminato non potrà essere recuperato.\r\n\r\n"
+                                        "Si conferma l'eliminazione dell'archivio?")))
+        return;
+    const QString fileName = selectedFileName();
+    // The items come from the folder itself; the check keeps a deletion inside
+    // it whatever an item might hold.
+    if (isPlainFileName(fileName)) {
+        const QString path = programFolder() + fileName;
+        if (QFile::remove(path) && !QFile::exists(path))
+            showInformation(QStringLiteral("L'archivio del corso è stato eliminato con successo."));
+    }
+    lblMemory->setText(QStringLiteral("avvio"));
+    lblFile->clear();
+    listCourses();
+}
+
+void TfrmApriCatalogo::btnAnnullaClick()
+{
+    close();
+}
+
+// The help pages come with their own window.
+void TfrmApriCatalogo::imgGuidaClick() {}
 
 void TfrmApriCatalogo::closeEvent(QCloseEvent* event)
 {
-    showLauncher();
     event->accept();
+    if (trimBlanks(lblMemory->text()) == QLatin1String("corsi")) {
+        const QString fileName = selectedFileName();
+        TfrmCorsi* card = frmCorsi();
+        card->lblFile->setText(programFolder() + fileName);
+        card->lblNome->setText(courseNameOf(fileName));
+        switchScreen(this, card);
+        return;
+    }
+    // Every other way out, the close box included, leads back to the launcher.
+    showLauncher();
 }

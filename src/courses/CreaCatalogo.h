@@ -4,11 +4,16 @@
 
 #include <QWidget>
 
-// The creation of a new course.
+// The creation of a new course: an empty course file named after it.
 class TfrmCreaCatalogo : public QWidget, public Ui::TfrmCreaCatalogo {
 public:
     explicit TfrmCreaCatalogo(QWidget* parent = nullptr);
 
+    void btnApplicaClick();
+    void btnAnnullaClick();
+    void imgGuidaClick();
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };

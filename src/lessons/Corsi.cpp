@@ -1,19 +1,352 @@
 #include "lessons/Corsi.h"
 
+#include "shell/Clock.h"
+#include "shell/DateField.h"
+#include "shell/EnterKey.h"
 #include "shell/FormatSettings.h"
+#include "shell/KeyFilters.h"
+#include "shell/Messages.h"
 #include "shell/Screens.h"
+#include "shell/StatusHints.h"
+#include "storage/RecordFile.h"
+#include "storage/SchedaLezione.h"
+#include "storage/Text.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QTextCursor>
+
+#include <optional>
+
+namespace {
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+}
 
 TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
 {
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
+
+    txtTipo->setMaxLength(120);
+    txtData->setMaxLength(10);
+    txtOraInizio->setMaxLength(5);
+    txtOraFine->setMaxLength(5);
+    txtIstruttore->setMaxLength(120);
+    txtTotale->setMaxLength(5);
+    txtLocation->setMaxLength(120);
+    txtNote->setMaxLength(500);
+    connect(txtPartecipanti->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { keepParticipantsWithinLimit(position, added); });
+
+    enterMovesFocus(txtTipo, txtData);
+    installDateField(txtData, QStringLiteral("corsi_data"), txtOraInizio);
+    enterMovesFocus(txtOraInizio, txtOraFine);
+    enterMovesFocus(txtOraFine, txtIstruttore);
+    enterMovesFocus(txtIstruttore, txtPartecipanti);
+    onKeyPress(txtTotale, [this](QKeyEvent* key) {
+        if (isEnterKey(key)) {
+            txtLocation->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return !totalAcceptsKey(key->key(), key->text());
+    });
+    enterMovesFocus(txtLocation, txtNote);
+    enterMovesFocus(txtNote, txtTipo);
+    for (QWidget* field : {static_cast<QWidget*>(txtOraInizio), static_cast<QWidget*>(txtOraFine),
+                           static_cast<QWidget*>(txtTotale)})
+        field->installEventFilter(this);
+
+    m_hints = new StatusHints(panInfo);
+    const std::pair<QWidget*, const char*> hints[] = {
+        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {cmdSalva, "Salva la scheda corrente in archivio."},
+        {cmdTrova, "Trova schede in archivio."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
+        {cmdStampa, "Stampa la scheda."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdExcel, "Esporta l'archivio in un file di Microsoft Excel."},
+        {cmdDaConfermare, "Visualizza il riepilogo delle lezioni da confermare."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {btnData, "Inserisci la data odierna."},
+        {btnImpPartecipanti, "Importa i partecipanti dall'archivio degli iscritti."},
+        {chkConfermata, "Spunta questa casella per annotare che la lezione è confermata."},
+    };
+    for (const auto& [control, text] : hints)
+        m_hints->setHint(control, QString::fromUtf8(text));
+    for (QWidget* background : std::initializer_list<QWidget*>{
+             this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03, shpPulsanti04,
+             shpPulsanti05, shpPulsanti06, shpPulsanti07, shpSfondo01, shpSfondo03, shpInfo, bkgNome, lblNome,
+             panTesto, bkgTesto, Rectangle1, icoGare, icoConfermata})
+        m_hints->clearOn(background);
+
+    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmCorsi::cmdNuovoClick);
+    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmCorsi::cmdDuplicaClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &TfrmCorsi::cmdSalvaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmCorsi::cmdTrovaClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmCorsi::cmdAnteprimaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmCorsi::cmdStampaClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmCorsi::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmCorsi::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmCorsi::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmCorsi::cmdUltimoClick);
+    connect(cmdExcel, &QToolButton::clicked, this, &TfrmCorsi::cmdExcelClick);
+    connect(cmdDaConfermare, &QToolButton::clicked, this, &TfrmCorsi::cmdDaConfermareClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmCorsi::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &TfrmCorsi::cmdEsciClick);
+    connect(btnImpPartecipanti, &QToolButton::clicked, this, &TfrmCorsi::btnImpPartecipantiClick);
+    connect(btnData, &QToolButton::clicked, this, &TfrmCorsi::btnDataClick);
+    connect(btnFocus, &QPushButton::clicked, this, &TfrmCorsi::btnFocusClick);
+}
+
+QString TfrmCorsi::courseFile() const
+{
+    return trimBlanks(lblFile->text());
+}
+
+void TfrmCorsi::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    PreparaNuovaLezione();
 }
 
 void TfrmCorsi::closeEvent(QCloseEvent* event)
 {
     showLauncher();
     event->accept();
+}
+
+bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        fieldExit(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCorsi::fieldExit(QWidget* field)
+{
+    if (field == txtOraInizio || field == txtOraFine) {
+        auto* time = static_cast<QLineEdit*>(field);
+        time->setText(normalisedTime(time->text()));
+    } else if (field == txtTotale) {
+        txtTotale->setText(normalisedTotal(txtTotale->text()));
+    }
+}
+
+void TfrmCorsi::keepParticipantsWithinLimit(int position, int added)
+{
+    // The limit is on typing and pasting; a stored list is shown whole.
+    if (m_filling)
+        return;
+    const QString text = txtPartecipanti->toPlainText();
+    const qsizetype excess = storedLength(text) - kParticipantsMax;
+    if (excess <= 0 || added <= 0)
+        return;
+    // Cut what was just typed or pasted, from its end, until the list fits.
+    const QString inserted = text.mid(position, added);
+    qsizetype keep = inserted.size();
+    qsizetype removed = 0;
+    while (keep > 0 && removed < excess) {
+        --keep;
+        removed += inserted.at(keep) == QLatin1Char('\n') ? 2 : 1;
+    }
+    QTextCursor cursor(txtPartecipanti->document());
+    cursor.setPosition(position + int(keep));
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void TfrmCorsi::PreparaNuovaLezione()
+{
+    txtTipo->clear();
+    txtData->clear();
+    txtIstruttore->clear();
+    txtPartecipanti->clear();
+    txtLocation->clear();
+    txtNote->clear();
+    txtOraInizio->setText(QStringLiteral("00:00"));
+    txtOraFine->setText(QStringLiteral("00:00"));
+    txtTotale->setText(QStringLiteral("0"));
+    chkConfermata->setChecked(false);
+    lblPosizione->clear();
+    txtTipo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCorsi::showLesson(const TSchedaLezione& lesson, int position)
+{
+    txtTipo->setText(lesson.Tipo);
+    txtData->setText(lesson.Data);
+    txtOraInizio->setText(lesson.OraInizio);
+    txtOraFine->setText(lesson.OraFine);
+    txtIstruttore->setText(lesson.Istruttore);
+    m_filling = true;
+    txtPartecipanti->setPlainText(memoTextFromRecord(lesson.Partecipanti));
+    m_filling = false;
+    txtTotale->setText(lesson.Totale);
+    txtLocation->setText(lesson.Location);
+    txtNote->setText(lesson.Note);
+    if (const std::optional<bool> confirmed = lesson.confirmed())
+        chkConfermata->setChecked(*confirmed);
+    lblPosizione->setText(QString::number(position));
+}
+
+void TfrmCorsi::cmdNuovoClick()
+{
+    PreparaNuovaLezione();
+}
+
+void TfrmCorsi::cmdDuplicaClick()
+{
+    if (trimBlanks(lblPosizione->text()).isEmpty()) {
+        showWarning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già "
+                                   "stata inserita in archivio."));
+        return;
+    }
+    lblPosizione->clear();
+    txtData->clear();
+    chkConfermata->setChecked(false);
+    txtData->setFocus(Qt::OtherFocusReason);
+    showInformation(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                   "Al termine premere Salva per inserire la scheda in archivio."));
+}
+
+void TfrmCorsi::cmdSalvaClick()
+{
+    QWidget* editing = focusWidget();
+    btnFocus->setFocus(Qt::OtherFocusReason);
+    // The focus change runs the exit rule of the field being edited; an
+    // inactive window gets no focus events, so the rule is applied here too
+    // (it changes nothing a second time).
+    fieldExit(editing);
+
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {txtTipo, "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."},
+        {txtData, "Attenzione: per salvare la scheda è necessario indicare la data della lezione."},
+        {txtOraInizio, "Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."},
+        {txtOraFine, "Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."},
+        {txtIstruttore, "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."},
+    };
+    for (const auto& [field, message] : required) {
+        if (trimBlanks(field->text()).isEmpty()) {
+            showWarning(QString::fromUtf8(message));
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    TSchedaLezione lesson;
+    lesson.Tipo = txtTipo->text();
+    lesson.Data = txtData->text();
+    lesson.OraInizio = txtOraInizio->text();
+    lesson.OraFine = txtOraFine->text();
+    lesson.Istruttore = txtIstruttore->text();
+    lesson.Partecipanti = recordTextFromMemo(txtPartecipanti->toPlainText());
+    lesson.Totale = txtTotale->text();
+    lesson.Location = txtLocation->text();
+    lesson.Note = txtNote->text();
+    lesson.Confermata = TSchedaLezione::confirmationText(chkConfermata->isChecked());
+
+    const QString shown = trimBlanks(lblPosizione->text());
+    QString message;
+    try {
+        RecordFile file(courseFile(), TSchedaLezione::Size);
+        file.open();
+        int position;
+        if (!shown.isEmpty()) {
+            position = shown.toInt();
+            file.write(position, lesson.toBytes());
+            message = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+        } else {
+            position = file.append(lesson.toBytes());
+            message = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+        }
+        lblPosizione->setText(QString::number(position));
+        file.close();
+    } catch (const RecordFileError&) {
+        showPlainMessage(archiveAccessMessage());
+        return;
+    }
+    showInformation(message);
+}
+
+void TfrmCorsi::navigate(LessonCommand command)
+{
+    try {
+        RecordFile file(courseFile(), TSchedaLezione::Size);
+        file.open();
+        const NavigationStep step =
+            navigationStep(command, file.count(), trimBlanks(lblPosizione->text()).toInt());
+        switch (step.kind) {
+        case NavigationStep::Nothing:
+            break;
+        case NavigationStep::EmptyArchive:
+            file.close();
+            if (step.clearsPosition)
+                lblPosizione->clear();
+            showInformation(kEmptyArchive);
+            return;
+        case NavigationStep::Show: {
+            const TSchedaLezione lesson = TSchedaLezione::fromBytes(file.read(step.position));
+            showLesson(lesson, file.position());
+            break;
+        }
+        }
+        file.close();
+    } catch (const RecordFileError&) {
+        showError(archiveAccessMessage());
+    }
+}
+
+void TfrmCorsi::cmdPrimoClick()
+{
+    navigate(LessonCommand::First);
+}
+
+void TfrmCorsi::cmdIndietroClick()
+{
+    navigate(LessonCommand::Previous);
+}
+
+void TfrmCorsi::cmdAvantiClick()
+{
+    navigate(LessonCommand::Next);
+}
+
+void TfrmCorsi::cmdUltimoClick()
+{
+    navigate(LessonCommand::Last);
+}
+
+// The lesson search, the lessons to confirm, the export, the preview and
+// print, the help page and the participant import come with their windows.
+void TfrmCorsi::cmdTrovaClick() {}
+void TfrmCorsi::cmdDaConfermareClick() {}
+void TfrmCorsi::cmdExcelClick() {}
+void TfrmCorsi::cmdAnteprimaClick() {}
+void TfrmCorsi::cmdStampaClick() {}
+void TfrmCorsi::cmdGuidaClick() {}
+void TfrmCorsi::btnImpPartecipantiClick() {}
+
+void TfrmCorsi::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmCorsi::btnDataClick()
+{
+    // Always slashes: the stored date is read back the same on every system.
+    txtData->setText(dateToText(today(), QLatin1Char('/')));
+}
+
+void TfrmCorsi::btnFocusClick()
+{
+    txtTipo->setText(trimBlanks(txtTipo->text()));
 }

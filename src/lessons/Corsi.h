@@ -2,13 +2,53 @@
 
 #include "ui_Corsi.h"
 
+#include "lessons/LessonCard.h"
+
 #include <QWidget>
 
-// The lesson card of the open course.
+class StatusHints;
+struct TSchedaLezione;
+
+// The lesson card of the open course, named by lblFile and titled by lblNome.
 class TfrmCorsi : public QWidget, public Ui::TfrmCorsi {
 public:
     explicit TfrmCorsi(QWidget* parent = nullptr);
 
+    void PreparaNuovaLezione();
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdTrovaClick();
+    void cmdDaConfermareClick();
+    void cmdExcelClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnImpPartecipantiClick();
+    void btnDataClick();
+    void btnFocusClick();
+
+    // Puts a lesson read from the course file on the card, at its position.
+    void showLesson(const TSchedaLezione& lesson, int position);
+
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void navigate(LessonCommand command);
+    // What leaving a field does to its text (the times and the total).
+    void fieldExit(QWidget* field);
+    void keepParticipantsWithinLimit(int position, int added);
+    QString courseFile() const;
+
+    StatusHints* m_hints = nullptr;
+    bool m_filling = false;  // a lesson being put on the card, not typed
 };

@@ -1,19 +1,467 @@
 #include "members/Tiratori.h"
 
+#include "members/FeeText.h"
+#include "members/MemberFiles.h"
+#include "members/PhotoExport.h"
+#include "members/WebCam.h"
+#include "members/Zoom.h"
+#include "shell/DateField.h"
+#include "shell/EnterKey.h"
+#include "shell/FileDialogs.h"
+#include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
+#include "shell/KeyFilters.h"
+#include "shell/Messages.h"
+#include "shell/Misc.h"
+#include "shell/Modal.h"
 #include "shell/Screens.h"
+#include "shell/StatusHints.h"
+#include "storage/RecordFile.h"
+#include "storage/SchedaIscritto.h"
+#include "storage/Text.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QShowEvent>
+
+namespace {
+const QColor kBeige(0xF5, 0xF5, 0xDC);
+
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kDuplicateUnsaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
+const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+
+const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
+const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+
+// Runs `exit` each time `field` loses the keyboard focus.
+class FocusOutHook : public QObject {
+public:
+    FocusOutHook(QWidget* field, std::function<void()> exit) : QObject(field), m_exit(std::move(exit))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_exit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_exit;
+};
+}
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
 {
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
+
+    const std::array<QLineEdit*, 26> fields = dataFields();
+    const QList<QLineEdit*> required = {txtTiratore, txtStudio, txtEnte, txtTessera, txtQuota, txtInizioTes, txtFineTes};
+    for (QLineEdit* field : fields)
+        highlightByBackground(field, required.contains(field) ? kBeige : kAliceBlue);
+
+    // Enter walks the fields in record order, from the notes back to the name.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        QLineEdit* next = fields[(i + 1) % fields.size()];
+        if (fields[i] == txtStudio)
+            installDateField(txtStudio, QStringLiteral("tiratori_studio"), next);
+        else if (fields[i] == txtInizioTes)
+            installDateField(txtInizioTes, QStringLiteral("tiratori_iniziotes"), next);
+        else if (fields[i] == txtFineTes)
+            installDateField(txtFineTes, QStringLiteral("tiratori_finetes"), next);
+        else
+            enterMovesFocus(fields[i], next);
+    }
+    allowOnlyCharacters(txtGruppo, kDigits);
+    allowOnlyCharacters(txtProfessione, kDigits);
+    allowOnlyCharacters(txtCel, kDigits);
+    allowOnlyCharacters(txtQuota, kDigitsAndComma);
+    m_quotaExitHook = new FocusOutHook(txtQuota, [this] { txtQuotaExit(); });
+    connect(txtSesso, &QLineEdit::textEdited, this, &TfrmTiratori::txtSessoTyping);
+    connect(txtCodFisc, &QLineEdit::textEdited, this, &TfrmTiratori::txtCodFiscTyping);
+    connect(txtEmail, &QLineEdit::textEdited, this, &TfrmTiratori::txtEmailTyping);
+
+    const std::pair<QToolButton*, void (TfrmTiratori::*)()> commands[] = {
+        {cmdNuovo, &TfrmTiratori::cmdNuovoClick},
+        {cmdDuplica, &TfrmTiratori::cmdDuplicaClick},
+        {cmdSalva, &TfrmTiratori::cmdSalvaClick},
+        {cmdTrova, &TfrmTiratori::cmdTrovaClick},
+        {cmdFile, &TfrmTiratori::cmdFileClick},
+        {cmdAnteprima, &TfrmTiratori::cmdAnteprimaClick},
+        {cmdStampa, &TfrmTiratori::cmdStampaClick},
+        {cmdPrimo, &TfrmTiratori::cmdPrimoClick},
+        {cmdIndietro, &TfrmTiratori::cmdIndietroClick},
+        {cmdAvanti, &TfrmTiratori::cmdAvantiClick},
+        {cmdUltimo, &TfrmTiratori::cmdUltimoClick},
+        {cmdScadCert, &TfrmTiratori::cmdScadCertClick},
+        {cmdScadute, &TfrmTiratori::cmdScaduteClick},
+        {cmdEsporta, &TfrmTiratori::cmdEsportaClick},
+        {cmdGuida, &TfrmTiratori::cmdGuidaClick},
+        {cmdEsci, &TfrmTiratori::cmdEsciClick},
+        {btnCodFisc, &TfrmTiratori::btnCodFiscClick},
+        {btnIMC, &TfrmTiratori::btnIMCClick},
+        {btnEmail, &TfrmTiratori::btnEmailClick},
+        {btnCaricaFoto, &TfrmTiratori::btnCaricaFotoClick},
+        {btnWebcam, &TfrmTiratori::btnWebcamClick},
+        {btnSalvaFoto, &TfrmTiratori::btnSalvaFotoClick},
+        {btnCancFoto, &TfrmTiratori::btnCancFotoClick},
+        {btnZoomFoto, &TfrmTiratori::btnZoomFotoClick},
+    };
+    for (const auto& [button, handler] : commands)
+        connect(button, &QToolButton::clicked, this, handler);
+    connect(btnFocus, &QPushButton::clicked, this, &TfrmTiratori::btnFocusClick);
+
+    auto* hints = new StatusHints(panInfo);
+    const std::pair<QWidget*, const char*> hintTexts[] = {
+        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {cmdSalva, "Salva la scheda in archivio."},
+        {cmdTrova, "Trova schede in archivio."},
+        {cmdFile, "Allega file alla scheda."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
+        {cmdStampa, "Stampa la scheda."},
+        {cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {cmdScadCert, "Visualizza il riepilogo dei certificati medici scaduti."},
+        {cmdScadute, "Visualizza il riepilogo delle tessere scadute."},
+        {cmdEsporta, "Esporta l'archivio in un file di Microsoft Excel."},
+        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {btnCaricaFoto, "Carica una foto esistente."},
+        {btnWebcam, "Cattura la foto con una webcam."},
+        {btnSalvaFoto, "Salva la foto su disco."},
+        {btnCancFoto, "Cancella la foto."},
+        {btnZoomFoto, "Visualizza la foto nelle sue dimensioni reali."},
+        {btnCodFisc, "Controlla il codice fiscale."},
+        {btnIMC, "Calcola l'indice di massa corporea in base al peso e alla statura."},
+        {btnEmail, "Invia una e-mail all'indirizzo indicato."},
+    };
+    for (const auto& [control, text] : hintTexts)
+        hints->setHint(control, QString::fromUtf8(text));
+    for (QWidget* background : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpContainer),
+                                static_cast<QWidget*>(shpPulsanti01), static_cast<QWidget*>(shpPulsanti02),
+                                static_cast<QWidget*>(shpPulsanti03), static_cast<QWidget*>(shpPulsanti04),
+                                static_cast<QWidget*>(shpPulsanti05), static_cast<QWidget*>(shpPulsanti06),
+                                static_cast<QWidget*>(shpRecord), static_cast<QWidget*>(shpSezione01),
+                                static_cast<QWidget*>(shpSfondo), static_cast<QWidget*>(shpFoto),
+                                static_cast<QWidget*>(imgFoto), static_cast<QWidget*>(bkgPulsantiFoto)})
+        hints->clearOn(background);
+}
+
+TfrmTiratori::~TfrmTiratori()
+{
+    // Tearing the window down takes the focus away from the fee too; the
+    // card is gone by then and must not be normalised.
+    delete m_quotaExitHook;
+}
+
+std::array<QLineEdit*, 26> TfrmTiratori::dataFields() const
+{
+    return {txtTiratore, txtSesso, txtDataNasc, txtCittadinanza, txtLuogoNasc, txtIndirizzo, txtCitta,
+            txtCap, txtNazione, txtCodFisc, txtGruppo, txtProfessione, txtStudio, txtEnte, txtEmail,
+            txtTel, txtCel, txtTessera, txtQuota, txtInizioTes, txtFineTes, txtArmi, txtPorto,
+            txtInizioPor, txtFinePor, txtNote};
+}
+
+std::array<QLabel*, 6> TfrmTiratori::attachmentLabels() const
+{
+    return {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
+}
+
+void TfrmTiratori::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Coming back from the task bar is not an opening: the card stays as it was.
+    if (!event->spontaneous())
+        PreparaNuovaScheda();
 }
 
 void TfrmTiratori::closeEvent(QCloseEvent* event)
 {
     showLauncher();
     event->accept();
+}
+
+void TfrmTiratori::PreparaNuovaScheda()
+{
+    for (QLineEdit* field : dataFields())
+        field->clear();
+    txtQuota->setText(QStringLiteral("0,00"));
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    showBlankPhoto();
+    lblPosizione->clear();
+    txtTiratore->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, int position)
+{
+    const std::array<QLineEdit*, 26> fields = dataFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(record.at(int(i)));
+    const std::array<QLabel*, 6> labels = attachmentLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(record.at(int(fields.size() + i)));
+    lblPosizione->setText(QString::number(position));
+}
+
+TSchedaIscritto TfrmTiratori::recordFromCard() const
+{
+    TSchedaIscritto record;
+    const std::array<QLineEdit*, 26> fields = dataFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record.at(int(i)) = fields[i]->text();
+    const std::array<QLabel*, 6> labels = attachmentLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        record.at(int(fields.size() + i)) = labels[i]->text();
+    return record;
+}
+
+void TfrmTiratori::cmdNuovoClick()
+{
+    PreparaNuovaScheda();
+}
+
+void TfrmTiratori::cmdDuplicaClick()
+{
+    if (trimBlanks(lblPosizione->text()).isEmpty()) {
+        showWarning(kDuplicateUnsaved);
+        return;
+    }
+    for (QLabel* label : attachmentLabels())
+        label->clear();
+    lblPosizione->clear();
+    showBlankPhoto();
+    txtTiratore->setFocus(Qt::OtherFocusReason);
+    showInformation(kDuplicated);
+}
+
+void TfrmTiratori::cmdSalvaClick()
+{
+    // The field being edited finishes its exit handling (the fee takes its
+    // normal form) before anything is read. A window that is not active gets
+    // no focus events, so the fee's exit then runs here.
+    const bool leavingFee = focusWidget() == txtQuota;
+    const int feeExits = m_quotaExits;
+    btnFocus->setFocus(Qt::OtherFocusReason);
+    if (leavingFee && m_quotaExits == feeExits)
+        txtQuotaExit();
+
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {txtTiratore, "Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto."},
+        {txtStudio, "Attenzione: per salvare la scheda è necessario indicare la data di scadenza del certificato medico."},
+        {txtEnte, "Attenzione: per salvare la scheda è necessario indicare l'attività sportiva praticata."},
+        {txtCel, "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto."},
+        {txtTessera, "Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto."},
+        {txtQuota, "Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto."},
+        {txtInizioTes, "Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera."},
+        {txtFineTes, "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera."},
+    };
+    for (const auto& [field, message] : required) {
+        if (trimBlanks(field->text()).isEmpty()) {
+            showWarning(QString::fromUtf8(message));
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    const bool update = !trimBlanks(lblPosizione->text()).isEmpty();
+    try {
+        RecordFile archive(memberArchivePath(), TSchedaIscritto::Size);
+        archive.open();
+        const QByteArray bytes = recordFromCard().toBytes();
+        int written;
+        if (update) {
+            // A label that holds no position (it is only ever set by this
+            // window) cannot be written over anything.
+            const std::optional<int> position = positionFromText(lblPosizione->text());
+            if (!position)
+                throw RecordFileError("The card shows no record position");
+            archive.write(*position, bytes);
+            written = *position;
+        } else {
+            written = archive.append(bytes);
+        }
+        lblPosizione->setText(QString::number(written));
+        archive.close();
+    } catch (const RecordFileError&) {
+        showError(archiveAccessMessage());
+        return;
+    }
+    SalvaFotoScheda();
+    showInformation(update ? kUpdated : kAppended);
+}
+
+void TfrmTiratori::navigate(Step step)
+{
+    try {
+        RecordFile archive(memberArchivePath(), TSchedaIscritto::Size);
+        archive.open();
+        const int count = archive.count();
+        if (count == 0) {
+            archive.close();
+            if (step == Step::Next)
+                lblPosizione->clear();
+            showInformation(kEmptyArchive);
+            return;
+        }
+        const std::optional<int> shown = positionFromText(lblPosizione->text());
+        int target = 1;
+        switch (step) {
+        case Step::First:
+            target = 1;
+            break;
+        case Step::Last:
+            target = count;
+            break;
+        case Step::Previous:
+            if (shown && *shown <= 1)
+                return;
+            target = shown ? *shown - 1 : 1;
+            break;
+        case Step::Next:
+            if (shown && *shown >= count)
+                return;
+            target = shown ? *shown + 1 : 1;
+            break;
+        }
+        const TSchedaIscritto record = TSchedaIscritto::fromBytes(archive.read(target));
+        archive.close();
+        fillFromRecord(record, target);
+    } catch (const RecordFileError&) {
+        showError(archiveAccessMessage());
+        return;
+    }
+    CaricaFotoScheda();
+}
+
+void TfrmTiratori::cmdPrimoClick() { navigate(Step::First); }
+void TfrmTiratori::cmdIndietroClick() { navigate(Step::Previous); }
+void TfrmTiratori::cmdAvantiClick() { navigate(Step::Next); }
+void TfrmTiratori::cmdUltimoClick() { navigate(Step::Last); }
+
+// The member search, the attachments, the expiry lists, the export, printing,
+// the preview and the help page open here once their windows exist.
+void TfrmTiratori::cmdTrovaClick() {}
+void TfrmTiratori::cmdFileClick() {}
+void TfrmTiratori::cmdScadCertClick() {}
+void TfrmTiratori::cmdScaduteClick() {}
+void TfrmTiratori::cmdEsportaClick() {}
+void TfrmTiratori::cmdStampaClick() {}
+void TfrmTiratori::cmdAnteprimaClick() {}
+void TfrmTiratori::cmdGuidaClick() {}
+
+void TfrmTiratori::cmdEsciClick()
+{
+    close();
+}
+
+// The tax-code, VAT-number and body-mass checks come with their windows.
+void TfrmTiratori::btnCodFiscClick() {}
+void TfrmTiratori::btnIMCClick() {}
+
+void TfrmTiratori::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + trimBlanks(txtEmail->text()) + QLatin1Char('"'));
+}
+
+void TfrmTiratori::btnFocusClick()
+{
+    txtTiratore->setText(trimBlanks(txtTiratore->text()));
+}
+
+void TfrmTiratori::txtQuotaExit()
+{
+    ++m_quotaExits;
+    txtQuota->setText(normaliseFee(txtQuota->text()));
+}
+
+void TfrmTiratori::txtSessoTyping()
+{
+    txtSesso->setText(upperAsciiLetters(trimBlanks(txtSesso->text())));
+}
+
+void TfrmTiratori::txtCodFiscTyping()
+{
+    txtCodFisc->setText(upperAsciiLetters(trimBlanks(txtCodFisc->text())));
+}
+
+void TfrmTiratori::txtEmailTyping()
+{
+    txtEmail->setText(trimBlanks(txtEmail->text()));
+}
+
+void TfrmTiratori::showBlankPhoto()
+{
+    imgFoto->setBitmap(imgBianco->bitmap());
+}
+
+void TfrmTiratori::CaricaFotoScheda()
+{
+    const std::optional<QString> path = photoPathFor(lblPosizione->text());
+    QDir().mkpath(photoFolder());
+    const std::optional<QImage> photo = path ? readPicture(*path) : std::nullopt;
+    if (photo)
+        imgFoto->setBitmap(*photo);
+    else
+        showBlankPhoto();
+}
+
+void TfrmTiratori::SalvaFotoScheda()
+{
+    const std::optional<QString> path = photoPathFor(lblPosizione->text());
+    if (!path || !writePhoto(imgFoto->bitmap(), *path))
+        showBlankPhoto();
+}
+
+void TfrmTiratori::btnCaricaFotoClick()
+{
+    const QString chosen = askOpenFileName(this, kOpenPhotoTitle, kOpenPhotoFilter);
+    if (chosen.isEmpty())
+        return;
+    const std::optional<QImage> picture = readPicture(chosen);
+    if (picture)
+        imgFoto->setBitmap(*picture);
+    else
+        showBlankPhoto();
+}
+
+void TfrmTiratori::btnSalvaFotoClick()
+{
+    exportPicture(this, imgFoto->bitmap());
+}
+
+void TfrmTiratori::btnCancFotoClick()
+{
+    showBlankPhoto();
+}
+
+void TfrmTiratori::btnZoomFotoClick()
+{
+    auto* zoom = new TfrmZoom(this);
+    zoom->imgFoto->setBitmap(imgFoto->bitmap());
+    showModal(zoom);
+    delete zoom;
+}
+
+void TfrmTiratori::btnWebcamClick()
+{
+    auto* webcam = new TfrmWebCam(this);
+    webcam->lblMemory->setText(QStringLiteral("euro_01"));
+    showModal(webcam);
+    delete webcam;
 }

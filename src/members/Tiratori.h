@@ -4,11 +4,80 @@
 
 #include <QWidget>
 
-// The member card.
+#include <array>
+
+class QLineEdit;
+class QLabel;
+struct TSchedaIscritto;
+
+// The member card: one record of the member archive at a time, browsed,
+// duplicated and saved, with the member's photo.
 class TfrmTiratori : public QWidget, public Ui::TfrmTiratori {
 public:
     explicit TfrmTiratori(QWidget* parent = nullptr);
+    ~TfrmTiratori() override;
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdScadCertClick();
+    void cmdScaduteClick();
+    void cmdEsportaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnCodFiscClick();
+    void btnIMCClick();
+    void btnEmailClick();
+    void btnFocusClick();
+    void btnCaricaFotoClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
+    void btnWebcamClick();
+    void txtQuotaExit();
+    void txtSessoTyping();
+    void txtCodFiscTyping();
+    void txtEmailTyping();
+
+    // An empty card: what the window shows each time it opens.
+    void PreparaNuovaScheda();
+
+    // Puts the record into the card: its 26 fields into the edit boxes, the
+    // attachments into the hidden labels, its position into lblPosizione.
+    // The photo is loaded separately, with CaricaFotoScheda.
+    void fillFromRecord(const TSchedaIscritto& record, int position);
+    // The card as a record, fields and hidden labels in record order.
+    TSchedaIscritto recordFromCard() const;
+
+    // The photo file of the position shown, into imgFoto; the blank picture
+    // when there is none or it cannot be read.
+    void CaricaFotoScheda();
+    // imgFoto into the photo file of the position shown; the card shows the
+    // blank picture when that fails.
+    void SalvaFotoScheda();
+
+    // The 26 edit boxes in record order.
+    std::array<QLineEdit*, 26> dataFields() const;
+    // The six hidden labels of the attachments, in record order.
+    std::array<QLabel*, 6> attachmentLabels() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Step { First, Previous, Next, Last };
+    void navigate(Step step);
+    void showBlankPhoto();
+
+    int m_quotaExits = 0;
+    QObject* m_quotaExitHook = nullptr;
 };

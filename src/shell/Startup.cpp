@@ -4,6 +4,8 @@
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
 #include "members/Tiratori.h"
+#include "members/WebCam.h"
+#include "members/Zoom.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/CambiaPassword.h"
@@ -41,6 +43,8 @@ struct WindowSet {
     TfrmAvvio* avvio = nullptr;
     TfrmCambiaPassword* cambiaPassword = nullptr;
     TfrmTiratori* tiratori = nullptr;
+    TfrmZoom* zoom = nullptr;
+    TfrmWebCam* webCam = nullptr;
     TfrmCalendario* calendario = nullptr;
     TfrmCreaCatalogo* creaCatalogo = nullptr;
     TfrmApriCatalogo* apriCatalogo = nullptr;
@@ -76,6 +80,8 @@ void createWindows()
     create(set.avvio);
     create(set.cambiaPassword);
     create(set.tiratori);
+    create(set.zoom);
+    create(set.webCam);
     create(set.calendario);
     create(set.creaCatalogo);
     create(set.apriCatalogo);
@@ -95,6 +101,8 @@ TfrmPassword* frmPassword() { return windows().password; }
 TfrmAvvio* frmAvvio() { return windows().avvio; }
 TfrmCambiaPassword* frmCambiaPassword() { return windows().cambiaPassword; }
 TfrmTiratori* frmTiratori() { return windows().tiratori; }
+TfrmZoom* frmZoom() { return windows().zoom; }
+TfrmWebCam* frmWebCam() { return windows().webCam; }
 TfrmCalendario* frmCalendario() { return windows().calendario; }
 TfrmCreaCatalogo* frmCreaCatalogo() { return windows().creaCatalogo; }
 TfrmApriCatalogo* frmApriCatalogo() { return windows().apriCatalogo; }

@@ -33,10 +33,16 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     // A move that a control ignores reaches its parent too: the background
     // clears the line only when the pointer is over the background itself.
-    if (it->isEmpty() && event->type() == QEvent::MouseMove) {
+    // A point outside the background (a control of a panel larger than the
+    // window) is not over it either.
+    if (it->isEmpty()) {
+        // A window opening under the pointer is entered without any move:
+        // the line keeps its first text until the pointer really moves.
+        if (event->type() == QEvent::Enter)
+            return QObject::eventFilter(watched, event);
         const auto* widget = static_cast<QWidget*>(watched);
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (widget->childAt(move->position().toPoint()))
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!widget->rect().contains(at) || widget->childAt(at))
             return QObject::eventFilter(watched, event);
     }
     m_panInfo->setText(*it);

@@ -6,7 +6,6 @@
 #include "shell/Calendario.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Clock.h"
-#include "shell/DateField.h"
 #include "shell/FormatSettings.h"
 #include "shell/Password.h"
 #include "shell/PasswordFile.h"
@@ -416,9 +415,9 @@ private slots:
 
     void dateFieldKeys()
     {
-        QLineEdit* field = dateTarget(frmCorsi(), "txtData");
-        auto* next = new QLineEdit(field->parentWidget());
-        installDateField(field, QStringLiteral("corsi_data"), next);
+        // The lesson card's own date field, as the card installs it.
+        QLineEdit* field = frmCorsi()->txtData;
+        QWidget* next = frmCorsi()->txtOraInizio;
         showScreen(frmCorsi());
         QVERIFY(QTest::qWaitForWindowActive(frmCorsi()));
         field->setText(QStringLiteral("01/02/2026"));

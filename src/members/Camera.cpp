@@ -1,0 +1,73 @@
+#include "members/Camera.h"
+
+#include <QCamera>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QObject>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+FrameSourceFactory& factory()
+{
+    static FrameSourceFactory f;
+    return f;
+}
+
+class CameraFrameSource : public FrameSource {
+public:
+    ~CameraFrameSource() override { stop(); }
+
+    bool start(Deliver deliver) override
+    {
+        if (m_camera)
+            return true;
+        const QCameraDevice device = QMediaDevices::defaultVideoInput();
+        if (device.isNull())
+            return false;
+        m_camera = std::make_unique<QCamera>(device);
+        m_session.setCamera(m_camera.get());
+        m_session.setVideoSink(&m_sink);
+        // The sink may report frames on the camera's own thread. The context
+        // object lives on the user-interface thread, so the frame crosses over
+        // and is turned into a picture there; the widgets never see another
+        // thread.
+        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_context,
+                         [deliver = std::move(deliver)](const QVideoFrame& frame) {
+                             const QImage picture = frame.toImage();
+                             if (!picture.isNull())
+                                 deliver(picture);
+                         });
+        m_camera->start();
+        return true;
+    }
+
+    void stop() override
+    {
+        if (!m_camera)
+            return;
+        QObject::disconnect(&m_sink, nullptr, &m_context, nullptr);
+        m_camera->stop();
+        m_session.setCamera(nullptr);
+        m_camera.reset();
+    }
+
+private:
+    QObject m_context;
+    QMediaCaptureSession m_session;
+    QVideoSink m_sink;
+    std::unique_ptr<QCamera> m_camera;
+};
+}
+
+std::unique_ptr<FrameSource> makeFrameSource()
+{
+    if (factory())
+        return factory()();
+    return std::make_unique<CameraFrameSource>();
+}
+
+void setFrameSourceFactory(FrameSourceFactory f)
+{
+    factory() = std::move(f);
+}

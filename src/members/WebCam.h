@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui_WebCam.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class FrameSource;
+
+// Takes a photo with the camera; in mode "euro_01" the photo goes into the
+// member card.
+class TfrmWebCam : public QDialog, public Ui::TfrmWebCam {
+public:
+    explicit TfrmWebCam(QWidget* parent = nullptr);
+    ~TfrmWebCam() override;
+
+    void btnAccendiClick();
+    void btnSpegniClick();
+    void camCameraSampleBufferReady(const QImage& frame);
+    void btnCatturaClick();
+    void btnSalvaFotogrammaClick();
+    void btnImportaFotoClick();
+    void btnCloseClick();
+
+    // Whether frames are coming in.
+    bool cameraActive() const { return m_camera != nullptr; }
+
+private:
+    void switchCameraOff();
+
+    // Made when the camera is switched on, so that creating the window
+    // touches no camera.
+    std::unique_ptr<FrameSource> m_camera;
+};
+
+inline const QString kNoCameraMessage = QStringLiteral(
+    "Attenzione: non è stata rilevata nessuna webcam collegata al computer.");

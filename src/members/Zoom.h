@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui_Zoom.h"
+
+#include <QDialog>
+
+// The card's photo on the whole screen; a click closes it.
+class TfrmZoom : public QDialog, public Ui::TfrmZoom {
+public:
+    explicit TfrmZoom(QWidget* parent = nullptr);
+
+    void imgFotoClick();
+    void panContainerClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

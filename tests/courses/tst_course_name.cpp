@@ -1,0 +1,138 @@
+#include "courses/CourseName.h"
+
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CourseNameVerdict)
+
+namespace {
+void touch(const QString& path, const QByteArray& content = QByteArray())
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+}
+
+class TestCourseName : public QObject {
+    Q_OBJECT
+
+private slots:
+    void check_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<CourseNameVerdict>("verdict");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks around") << "  Pilates \t" << CourseNameVerdict::Usable << "Pilates";
+        QTest::newRow("inner blanks, case and accents kept") << " Ginnastica dolce è  Bella" << CourseNameVerdict::Usable
+                                                             << "Ginnastica dolce è  Bella";
+        QTest::newRow("vertical bar is a name character") << "A|B" << CourseNameVerdict::Usable << "A|B";
+        QTest::newRow("dots inside a name") << "v.2" << CourseNameVerdict::Usable << "v.2";
+        QTest::newRow("nothing") << "" << CourseNameVerdict::Empty << "";
+        QTest::newRow("blanks only") << " \t \r\n" << CourseNameVerdict::Empty << "";
+        QTest::newRow("slash") << "../fuori" << CourseNameVerdict::NotAFileName << "../fuori";
+        QTest::newRow("backslash") << "a\\b" << CourseNameVerdict::NotAFileName << "a\\b";
+        QTest::newRow("absolute path") << "/tmp/x" << CourseNameVerdict::NotAFileName << "/tmp/x";
+        QTest::newRow("dot") << " . " << CourseNameVerdict::NotAFileName << ".";
+        QTest::newRow("dot dot") << ".." << CourseNameVerdict::NotAFileName << "..";
+        QTest::newRow("same name") << "Yoga" << CourseNameVerdict::AlreadyUsed << "Yoga";
+        QTest::newRow("other letter case") << "yOGA " << CourseNameVerdict::AlreadyUsed << "yOGA";
+        QTest::newRow("longer name") << "Yoga base" << CourseNameVerdict::Usable << "Yoga base";
+        QTest::newRow("a folder is not a course") << "Cartella" << CourseNameVerdict::Usable << "Cartella";
+    }
+    void check()
+    {
+        QFETCH(QString, typed);
+        QFETCH(CourseNameVerdict, verdict);
+        QFETCH(QString, name);
+        TempProgramFolder folder;
+        touch(folder.path(QStringLiteral("Yoga.gym")));
+        QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("Cartella.gym")));
+        const CourseNameCheck result = checkCourseName(typed, programFolder());
+        QCOMPARE(result.verdict, verdict);
+        QCOMPARE(result.name, name);
+        const bool hasPath = verdict == CourseNameVerdict::Usable || verdict == CourseNameVerdict::AlreadyUsed;
+        QCOMPARE(result.path, hasPath ? programFolder() + name + QStringLiteral(".gym") : QString());
+    }
+
+    void listsCourseFilesOnly()
+    {
+        TempProgramFolder folder;
+        for (const char* name : {"Zumba.gym", "aerobica.gym", "Pilates.gym", "pilates.gym", "note.txt", "gym",
+                                 "Archivio_Iscritti.pro", "VECCHIO.GYM"})
+            touch(folder.path(QString::fromLatin1(name)), "x");
+        QDir dir(folder.dir.path());
+        QVERIFY(dir.mkdir(QStringLiteral("Sotto.gym")));
+        touch(folder.path(QStringLiteral("Sotto.gym/Interno.gym")));
+        QCOMPARE(listCourseFiles(programFolder()),
+                 (QStringList{"aerobica.gym", "Pilates.gym", "pilates.gym", "VECCHIO.GYM", "Zumba.gym"}));
+    }
+
+    void missingFolderListsNothing()
+    {
+        QCOMPARE(listCourseFiles(QStringLiteral("/nonexistent/zefirano/")), QStringList());
+    }
+
+    void nameAndCountLine()
+    {
+        QCOMPARE(courseNameOf(QStringLiteral("Yoga base.gym")), QStringLiteral("Yoga base"));
+        QCOMPARE(courseNameOf(QStringLiteral(".gym")), QString());
+        QCOMPARE(courseCountLine(0), QStringLiteral("Sono stati creati 0 corsi."));
+        QCOMPARE(courseCountLine(12), QStringLiteral("Sono stati creati 12 corsi."));
+    }
+
+    void refusedCharacters()
+    {
+        QCOMPARE(kCourseNameRefusedCharacters.size(), 13);
+        for (QChar c : QStringLiteral("\"*/:<>?\\°ÇÑçñ"))
+            QVERIFY2(kCourseNameRefusedCharacters.contains(c), qPrintable(QString(c)));
+        QVERIFY(!kCourseNameRefusedCharacters.contains(QLatin1Char('|')));
+    }
+
+    void createsAnEmptyFile()
+    {
+        TempProgramFolder folder;
+        QString error;
+        QVERIFY(createEmptyCourseFile(folder.path(QStringLiteral("Pilates.gym")), &error));
+        QCOMPARE(QFileInfo(folder.path(QStringLiteral("Pilates.gym"))).size(), 0);
+    }
+
+    void neverReplacesAFile()
+    {
+        TempProgramFolder folder;
+        touch(folder.path(QStringLiteral("Yoga.gym")), "lezioni");
+        QString error;
+        QVERIFY(!createEmptyCourseFile(folder.path(QStringLiteral("Yoga.gym")), &error));
+        QVERIFY(!error.isEmpty());
+        QFile file(folder.path(QStringLiteral("Yoga.gym")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("lezioni"));
+    }
+
+    void failureLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::newRow("a folder of that name") << "Cartella.gym" << true;
+        QTest::newRow("name too long for the system") << QString(250, QChar(0xE8)) + ".gym" << false;
+    }
+    void failureLeavesNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, folderInTheWay);
+        TempProgramFolder folder;
+        if (folderInTheWay)
+            QVERIFY(QDir(folder.dir.path()).mkdir(fileName));
+        QString error;
+        QVERIFY(!createEmptyCourseFile(folder.path(fileName), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QFileInfo(folder.path(fileName)).isFile(), false);
+        QCOMPARE(listCourseFiles(programFolder()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCourseName)
+#include "tst_course_name.moc"

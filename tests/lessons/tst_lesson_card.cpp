@@ -1,0 +1,68 @@
+#include "lessons/LessonCard.h"
+
+#include <QtTest>
+
+class TestLessonCard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leavingFields_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("empty") << "" << "0:00" << "0";
+        QTest::newRow("blanks") << "  \t" << "0:00" << "0";
+        QTest::newRow("kept as typed") << " 9.30" << " 9.30" << " 9.30";
+        QTest::newRow("new card values") << "00:00" << "00:00" << "00:00";
+    }
+    void leavingFields()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, time);
+        QFETCH(QString, total);
+        QCOMPARE(normalisedTime(typed), time);
+        QCOMPARE(normalisedTotal(typed), total);
+    }
+
+    void totalKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+        QTest::newRow("keypad digit") << int(Qt::Key_0) << "0" << true;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << true;
+        QTest::newRow("left") << int(Qt::Key_Left) << "" << true;
+        QTest::newRow("right") << int(Qt::Key_Right) << "" << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << false;
+        QTest::newRow("blank") << int(Qt::Key_Space) << " " << false;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << false;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << false;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << false;
+        QTest::newRow("home") << int(Qt::Key_Home) << "" << false;
+        QTest::newRow("end") << int(Qt::Key_End) << "" << false;
+        QTest::newRow("superscript two") << int(Qt::Key_twosuperior) << "²" << false;
+    }
+    void totalKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        QCOMPARE(totalAcceptsKey(key, text), passes);
+    }
+
+    void participantLines()
+    {
+        QCOMPARE(recordTextFromMemo(QStringLiteral("Anna\nBruno\n\nCarla")), QStringLiteral("Anna\r\nBruno\r\n\r\nCarla"));
+        QCOMPARE(memoTextFromRecord(QStringLiteral("Anna\r\nBruno\rCarla\nDario\r\n")),
+                 QStringLiteral("Anna\nBruno\nCarla\nDario\n"));
+        const QString memo = QStringLiteral("Anna (cel. 333)\n\nBruno");
+        QCOMPARE(memoTextFromRecord(recordTextFromMemo(memo)), memo);
+        QCOMPARE(storedLength(memo), recordTextFromMemo(memo).size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonCard)
+#include "tst_lesson_card.moc"

@@ -1,0 +1,684 @@
+#include "courses/ApriCatalogo.h"
+#include "lessons/Corsi.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/Clock.h"
+#include "shell/Password.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "storage/SchedaLezione.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString kNotYetSaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
+const QString kArchiveAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QDate kToday(2026, 5, 20);
+constexpr int S = TSchedaLezione::Size;
+
+TSchedaLezione lessonNumber(int k)
+{
+    TSchedaLezione lesson;
+    lesson.Tipo = QStringLiteral("Lezione %1").arg(k);
+    lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
+    lesson.OraInizio = QStringLiteral("18:00");
+    lesson.OraFine = QStringLiteral("19:00");
+    lesson.Istruttore = QStringLiteral("Marta");
+    lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
+    lesson.Totale = QString::number(k);
+    lesson.Location = QStringLiteral("Sala %1").arg(k);
+    lesson.Note = QString();
+    lesson.Confermata = TSchedaLezione::confirmationText(true);
+    return lesson;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray field(const QByteArray& record, const char* name)
+{
+    for (const auto& f : TSchedaLezione::fields()) {
+        if (qstrcmp(f.name, name) == 0)
+            return record.mid(f.offset, f.bytes);
+    }
+    return QByteArray();
+}
+
+// The array as the format stores a text: its bytes, a zero, zeros to the end.
+QByteArray stored(const QByteArray& text, int bytes)
+{
+    return text + QByteArray(bytes - text.size(), '\0');
+}
+}
+
+class TestLessonWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    TfrmCorsi* w = nullptr;
+
+    QString courseFile() const { return m_folder->path(QStringLiteral("Yoga base.gym")); }
+
+    void writeLessons(int count)
+    {
+        QFile file(courseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int k = 1; k <= count; ++k)
+            file.write(lessonNumber(k).toBytes());
+    }
+
+    void fillValidCard()
+    {
+        w->txtTipo->setText(QStringLiteral("  Pilates"));
+        w->txtData->setText(QStringLiteral("07/03/2025"));
+        w->txtOraInizio->setText(QStringLiteral("9.30"));
+        w->txtOraFine->setText(QStringLiteral("10:30"));
+        w->txtIstruttore->setText(QStringLiteral("Giulia "));
+        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi Ugo (cel. 333444)\n"));
+        w->txtTotale->setText(QStringLiteral("12"));
+        w->txtLocation->setText(QStringLiteral("Sala è"));
+        w->txtNote->setText(QStringLiteral("Portare il tappetino"));
+        w->chkConfermata->setChecked(true);
+    }
+
+    void showCard()
+    {
+        showScreen(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        setClock([] { return QDateTime(kToday, QTime(10, 0)); });
+        QFile course(courseFile());
+        QVERIFY(course.open(QIODevice::WriteOnly));
+        course.close();
+        createWindows();
+        frmPassword()->hide();
+        // The road the user takes: the course list opens the course.
+        showScreen(frmAvvio());
+        frmAvvio()->imgApp03->click();
+        TfrmApriCatalogo* list = frmApriCatalogo();
+        list->lstFiles->item(0)->setSelected(true);
+        list->btnApri->click();
+        w = frmCorsi();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void cleanup()
+    {
+        destroyWindows();
+        setClock({});
+        m_folder.reset();
+    }
+
+    void opensOnAnEmptyNewCard()
+    {
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblNome->text(), QStringLiteral("Yoga base"));
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Zefirano - Prenotazione Lezioni"));
+        for (QLineEdit* empty : {w->txtTipo, w->txtData, w->txtIstruttore, w->txtLocation, w->txtNote})
+            QCOMPARE(empty->text(), QString());
+        QCOMPARE(w->txtPartecipanti->toPlainText(), QString());
+        QCOMPARE(w->txtOraInizio->text(), QStringLiteral("00:00"));
+        QCOMPARE(w->txtOraFine->text(), QStringLiteral("00:00"));
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
+        QVERIFY(!w->chkConfermata->isChecked());
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->txtTipo);
+        QCOMPARE(w->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QVERIFY(w->txtData->isReadOnly());
+        const QList<QPair<QLineEdit*, int>> lengths = {{w->txtTipo, 120}, {w->txtData, 10}, {w->txtOraInizio, 5},
+            {w->txtOraFine, 5}, {w->txtIstruttore, 120}, {w->txtTotale, 5}, {w->txtLocation, 120}, {w->txtNote, 500}};
+        for (const auto& [edit, length] : lengths)
+            QCOMPARE(edit->maxLength(), length);
+    }
+
+    void saveAppendsThenUpdatesInPlace()
+    {
+        MessageRecorder messages;
+        fillValidCard();
+        w->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kInserted);
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+
+        // The bytes on disk follow the lesson record layout: texts untrimmed,
+        // Windows-1252, a zero after each, the memo lines joined by CR LF.
+        QByteArray record = fileBytes(courseFile());
+        QCOMPARE(record.size(), S);
+        QCOMPARE(field(record, "Tipo"), stored("  Pilates", 121));
+        QCOMPARE(field(record, "Data"), stored("07/03/2025", 11));
+        QCOMPARE(field(record, "OraInizio"), stored("9.30", 6));
+        QCOMPARE(field(record, "OraFine"), stored("10:30", 6));
+        QCOMPARE(field(record, "Istruttore"), stored("Giulia ", 121));
+        QCOMPARE(field(record, "Partecipanti"),
+                 stored("Rossi Anna (cel. 333111)\r\nVerdi Ugo (cel. 333444)\r\n", 5001));
+        QCOMPARE(field(record, "Totale"), stored("12", 6));
+        QCOMPARE(field(record, "Location"), stored("Sala \xE8", 121));
+        QCOMPARE(field(record, "Note"), stored("Portare il tappetino", 501));
+        QCOMPARE(field(record, "Confermata"), QByteArray("\x53\xEC\x00", 3));
+
+        w->chkConfermata->setChecked(false);
+        w->txtNote->setText(QStringLiteral("Annullata la musica"));
+        w->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kUpdated);
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        record = fileBytes(courseFile());
+        QCOMPARE(record.size(), S);
+        QCOMPARE(field(record, "Note"), stored("Annullata la musica", 501));
+        QCOMPARE(field(record, "Confermata"), QByteArray("No\0", 3));
+    }
+
+    void saveAppendsAfterTheLastWholeLesson()
+    {
+        writeLessons(4);
+        QFile file(courseFile());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(100, 'x'));
+        file.close();
+        MessageRecorder messages;
+        fillValidCard();
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastText(), kInserted);
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("5"));
+        const QByteArray bytes = fileBytes(courseFile());
+        QCOMPARE(bytes.size(), 5 * S);
+        QCOMPARE(field(bytes.mid(4 * S), "Tipo"), stored("  Pilates", 121));
+    }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("type") << "txtTipo" << "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.";
+        QTest::newRow("date") << "txtData" << "Attenzione: per salvare la scheda è necessario indicare la data della lezione.";
+        QTest::newRow("instructor") << "txtIstruttore"
+                                    << "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.";
+    }
+    void requiredFields()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, message);
+        MessageRecorder messages;
+        fillValidCard();
+        auto* field = w->findChild<QLineEdit*>(emptied);
+        field->setText(QStringLiteral("  \t"));
+        w->txtNote->setFocus();
+        w->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
+
+    void requiredFieldsInOrder()
+    {
+        MessageRecorder messages;
+        w->txtOraInizio->setText(QString());
+        w->txtOraFine->setText(QString());
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."));
+        // Loaded empty times (not left by the user) are caught in their turn.
+        w->txtTipo->setText(QStringLiteral("Yoga"));
+        w->txtData->setText(QStringLiteral("01/01/2026"));
+        w->txtTipo->setFocus();
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."));
+        QCOMPARE(QApplication::focusWidget(), w->txtOraInizio);
+        w->txtOraInizio->setText(QStringLiteral("9"));
+        w->txtTipo->setFocus();
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."));
+        QCOMPARE(QApplication::focusWidget(), w->txtOraFine);
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
+
+    void leftFieldsAreNormalisedBeforeTheTest_data()
+    {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("becomes");
+        QTest::newRow("start time") << "txtOraInizio" << "0:00";
+        QTest::newRow("end time") << "txtOraFine" << "0:00";
+        QTest::newRow("total") << "txtTotale" << "0";
+    }
+    void leftFieldsAreNormalisedBeforeTheTest()
+    {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, becomes);
+        MessageRecorder messages;
+        fillValidCard();
+        auto* edit = w->findChild<QLineEdit*>(fieldName);
+        edit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        edit->setText(QStringLiteral(" "));
+        w->cmdSalva->click();
+        QCOMPARE(edit->text(), becomes);
+        QCOMPARE(messages.lastText(), kInserted);
+        QCOMPARE(QApplication::focusWidget(), w->btnFocus);
+        const QByteArray record = fileBytes(courseFile());
+        const char* name = fieldName == QLatin1String("txtTotale") ? "Totale"
+                           : fieldName == QLatin1String("txtOraInizio") ? "OraInizio" : "OraFine";
+        QCOMPARE(field(record, name), stored(becomes.toLatin1(), 6));
+    }
+
+    void leavingAnEmptiedFieldSetsItsDefault()
+    {
+        w->txtOraFine->setFocus();
+        w->txtOraFine->clear();
+        QTest::keyClick(w->txtOraFine, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtIstruttore);
+        QCOMPARE(w->txtOraFine->text(), QStringLiteral("0:00"));
+        w->txtTotale->setFocus();
+        w->txtTotale->clear();
+        w->txtNote->setFocus();
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("lessons");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("position");  // afterwards
+        QTest::addColumn<QString>("message");
+
+        const QString none;
+        QTest::newRow("first, empty file") << 0 << "" << "cmdPrimo" << "" << kEmptyArchive;
+        QTest::newRow("first, empty file keeps position") << 0 << "2" << "cmdPrimo" << "2" << kEmptyArchive;
+        QTest::newRow("first, new card") << 6 << "" << "cmdPrimo" << "1" << none;
+        QTest::newRow("first, lesson shown") << 6 << "4" << "cmdPrimo" << "1" << none;
+        QTest::newRow("previous, empty file") << 0 << "" << "cmdIndietro" << "" << kEmptyArchive;
+        QTest::newRow("previous, empty file keeps position") << 0 << "2" << "cmdIndietro" << "2" << kEmptyArchive;
+        QTest::newRow("previous, empty file at 1: nothing") << 0 << "1" << "cmdIndietro" << "1" << none;
+        QTest::newRow("previous, new card") << 6 << "" << "cmdIndietro" << "1" << none;
+        QTest::newRow("previous, lesson 1: nothing") << 6 << "1" << "cmdIndietro" << "1" << none;
+        QTest::newRow("previous, lesson 4") << 6 << "4" << "cmdIndietro" << "3" << none;
+        QTest::newRow("next, empty file") << 0 << "" << "cmdAvanti" << "" << kEmptyArchive;
+        QTest::newRow("next, empty file empties position") << 0 << "2" << "cmdAvanti" << "" << kEmptyArchive;
+        QTest::newRow("next, new card") << 6 << "" << "cmdAvanti" << "1" << none;
+        QTest::newRow("next, lesson 4") << 6 << "4" << "cmdAvanti" << "5" << none;
+        QTest::newRow("next, last lesson: nothing") << 6 << "6" << "cmdAvanti" << "6" << none;
+        QTest::newRow("last, empty file") << 0 << "" << "cmdUltimo" << "" << kEmptyArchive;
+        QTest::newRow("last, empty file keeps position") << 0 << "2" << "cmdUltimo" << "2" << kEmptyArchive;
+        QTest::newRow("last, new card") << 6 << "" << "cmdUltimo" << "6" << none;
+        QTest::newRow("last, lesson 4") << 6 << "4" << "cmdUltimo" << "6" << none;
+    }
+    void navigation()
+    {
+        QFETCH(int, lessons);
+        QFETCH(QString, shown);
+        QFETCH(QString, command);
+        QFETCH(QString, position);
+        QFETCH(QString, message);
+        writeLessons(lessons);
+        MessageRecorder messages;
+        w->txtTipo->setText(QStringLiteral("typed, not saved"));
+        w->lblPosizione->setText(shown);
+        w->findChild<QAbstractButton*>(command)->click();
+
+        QCOMPARE(w->lblPosizione->text(), position);
+        if (message.isEmpty()) {
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Information);
+            QCOMPARE(messages.lastText(), message);
+        }
+        const bool moved = !position.isEmpty() && (position != shown);
+        QCOMPARE(w->txtTipo->text(), moved ? QStringLiteral("Lezione ") + position : QStringLiteral("typed, not saved"));
+        QCOMPARE(QFileInfo(courseFile()).size(), qint64(lessons) * S);
+    }
+
+    void browsingFillsEveryFieldUntrimmed()
+    {
+        TSchedaLezione lesson = lessonNumber(1);
+        lesson.Tipo = QStringLiteral("  Yoga  ");
+        lesson.Partecipanti = QStringLiteral("Anna\r\n\r\nBruno");
+        TSchedaLezione odd = lessonNumber(2);
+        odd.Confermata = QStringLiteral("Forse");
+        QFile file(courseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lesson.toBytes());
+        file.write(odd.toBytes());
+        file.close();
+
+        w->cmdPrimo->click();
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Yoga  "));
+        QCOMPARE(w->txtData->text(), lesson.Data);
+        QCOMPARE(w->txtOraInizio->text(), lesson.OraInizio);
+        QCOMPARE(w->txtIstruttore->text(), lesson.Istruttore);
+        QCOMPARE(w->txtPartecipanti->toPlainText(), QStringLiteral("Anna\n\nBruno"));
+        QCOMPARE(w->txtTotale->text(), lesson.Totale);
+        QCOMPARE(w->txtLocation->text(), lesson.Location);
+        QVERIFY(w->chkConfermata->isChecked());
+        // Neither "Sì" nor "No": the box stays as the previous lesson left it.
+        w->cmdAvanti->click();
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QVERIFY(w->chkConfermata->isChecked());
+    }
+
+    void duplicateMakesANewLessonAndLeavesTheOriginal()
+    {
+        writeLessons(6);
+        const QByteArray lesson4 = fileBytes(courseFile()).mid(3 * S, S);
+        MessageRecorder messages;
+        w->lblPosizione->setText(QStringLiteral("3"));
+        w->cmdAvanti->click();
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("4"));
+        QVERIFY(w->chkConfermata->isChecked());
+
+        w->cmdDuplica->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kDuplicated);
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->txtData->text(), QString());
+        QVERIFY(!w->chkConfermata->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->txtData);
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("Lezione 4"));
+
+        w->btnData->click();
+        QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastText(), kInserted);
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("7"));
+
+        const QByteArray bytes = fileBytes(courseFile());
+        QCOMPARE(bytes.size(), 7 * S);
+        QCOMPARE(bytes.mid(3 * S, S), lesson4);
+        const TSchedaLezione copy = TSchedaLezione::fromBytes(bytes.mid(6 * S, S));
+        const TSchedaLezione original = TSchedaLezione::fromBytes(lesson4);
+        QCOMPARE(copy.Partecipanti, original.Partecipanti);
+        QCOMPARE(copy.Tipo, original.Tipo);
+        QCOMPARE(copy.Location, original.Location);
+        QCOMPARE(copy.Data, QStringLiteral("20/05/2026"));
+        QCOMPARE(copy.confirmed(), std::optional<bool>(false));
+    }
+
+    void duplicateNeedsASavedLesson()
+    {
+        MessageRecorder messages;
+        w->txtTipo->setText(QStringLiteral("Yoga"));
+        w->txtData->setText(QStringLiteral("01/01/2026"));
+        w->chkConfermata->setChecked(true);
+        w->cmdDuplica->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kNotYetSaved);
+        QCOMPARE(w->txtData->text(), QStringLiteral("01/01/2026"));
+        QVERIFY(w->chkConfermata->isChecked());
+    }
+
+    void newCardStartsOver()
+    {
+        writeLessons(2);
+        w->cmdUltimo->click();
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        w->cmdNuovo->click();
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->txtTipo->text(), QString());
+        QCOMPARE(w->txtPartecipanti->toPlainText(), QString());
+        QCOMPARE(w->txtOraFine->text(), QStringLiteral("00:00"));
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
+        QVERIFY(!w->chkConfermata->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->txtTipo);
+    }
+
+    void archiveFailures()
+    {
+        // A folder standing where the course file should be: opening fails.
+        QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("Rotto.gym")));
+        w->lblFile->setText(m_folder->path(QStringLiteral("Rotto.gym")));
+        MessageRecorder messages;
+        fillValidCard();
+        w->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
+
+        w->lblPosizione->setText(QStringLiteral("3"));
+        w->cmdSalva->click();
+        QCOMPARE(messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+
+        w->cmdPrimo->click();
+        QCOMPARE(messages.shown.size(), 3);
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+    }
+
+    void browsingAMissingCourseFileCreatesItEmpty()
+    {
+        QVERIFY(QFile::remove(courseFile()));
+        MessageRecorder messages;
+        w->cmdUltimo->click();
+        QCOMPARE(messages.lastText(), kEmptyArchive);
+        QVERIFY(QFileInfo(courseFile()).isFile());
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
+
+    void totalAcceptsOnlyDigits()
+    {
+        w->txtTotale->setFocus();
+        w->txtTotale->clear();
+        QTest::keyClicks(w->txtTotale, QStringLiteral("1a -2,+"));
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("12"));
+        QTest::keyClick(w->txtTotale, Qt::Key_Tab);
+        QTest::keyClick(w->txtTotale, Qt::Key_Home);
+        QTest::keyClick(w->txtTotale, Qt::Key_3);
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("123"));
+        QCOMPARE(QApplication::focusWidget(), w->txtTotale);
+        QTest::keyClick(w->txtTotale, Qt::Key_Left);
+        QTest::keyClick(w->txtTotale, Qt::Key_Backspace);
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("13"));
+        QTest::keyClick(w->txtTotale, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtLocation);
+    }
+
+    void enterWalksTheCard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("type") << "txtTipo" << "txtData";
+        QTest::newRow("date") << "txtData" << "txtOraInizio";
+        QTest::newRow("start") << "txtOraInizio" << "txtOraFine";
+        QTest::newRow("end") << "txtOraFine" << "txtIstruttore";
+        QTest::newRow("instructor") << "txtIstruttore" << "txtPartecipanti";
+        QTest::newRow("total") << "txtTotale" << "txtLocation";
+        QTest::newRow("location") << "txtLocation" << "txtNote";
+        QTest::newRow("notes, back to the top") << "txtNote" << "txtTipo";
+    }
+    void enterWalksTheCard()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        auto* field = w->findChild<QWidget*>(from);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    void enterInTheParticipantsStartsALine()
+    {
+        w->txtPartecipanti->setFocus();
+        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("Anna"));
+        QTest::keyClick(w->txtPartecipanti, Qt::Key_Return);
+        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("Bruno"));
+        QCOMPARE(w->txtPartecipanti->toPlainText(), QStringLiteral("Anna\nBruno"));
+        QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
+    }
+
+    void participantsAreLimitedToTheirField()
+    {
+        w->txtPartecipanti->setFocus();
+        w->txtPartecipanti->insertPlainText(QString(4990, QLatin1Char('a')));
+        w->txtPartecipanti->insertPlainText(QStringLiteral("\n\n\n\nbbbbbbbbbb"));
+        // Each line break counts as the two characters it is stored as.
+        QCOMPARE(w->txtPartecipanti->toPlainText(), QString(4990, QLatin1Char('a')) + QStringLiteral("\n\n\n\nbb"));
+        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("ccc"));
+        QCOMPARE(w->txtPartecipanti->toPlainText().size(), 4996);
+        QTest::keyClick(w->txtPartecipanti, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("d"));
+        QVERIFY(w->txtPartecipanti->toPlainText().endsWith(QStringLiteral("\nbd")));
+    }
+
+    void dateFieldOpensThePickerOrEmpties()
+    {
+        int pickers = 0;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            ++pickers;
+            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
+            if (!picker)
+                return int(QDialog::Rejected);
+            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
+            picker->btnImportaData->click();
+            return picker->result();
+        });
+        w->txtData->setFocus();
+        QTest::keyClick(w->txtData, Qt::Key_X);
+        QCOMPARE(pickers, 1);
+        QCOMPARE(w->txtData->text(), dateToText(QDate(2025, 3, 7)));
+        QTest::keyClick(w->txtData, Qt::Key_Delete);
+        QCOMPARE(w->txtData->text(), QString());
+        QCOMPARE(pickers, 1);
+    }
+
+    void todayButtonAlwaysWritesSlashes()
+    {
+        w->txtData->setText(QStringLiteral("01/01/2000"));
+        w->btnData->click();
+        QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
+    }
+
+    void hiddenFocusButtonTrimsTheType()
+    {
+        w->txtTipo->setText(QStringLiteral("  Yoga \t"));
+        w->btnFocus->click();
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("Yoga"));
+        // Out of the mouse's reach and of the Tab order.
+        QCOMPARE(w->btnFocus->focusPolicy(), Qt::NoFocus);
+        QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
+    }
+
+    void commandsOfLaterWindowsDoNothingYet_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* name : {"cmdTrova", "cmdDaConfermare", "cmdExcel", "cmdAnteprima", "cmdStampa", "cmdGuida",
+                                 "btnImpPartecipanti"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void commandsOfLaterWindowsDoNothingYet()
+    {
+        QFETCH(QString, command);
+        MessageRecorder messages;
+        int dialogs = 0;
+        ModalAnswerer answer([&](QDialog*) { ++dialogs; return int(QDialog::Rejected); });
+        fillValidCard();
+        w->findChild<QAbstractButton*>(command)->click();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(dialogs, 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
+
+    void statusLineHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("new") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
+        QTest::newRow("duplicate") << "cmdDuplica"
+                                   << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
+        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente in archivio.";
+        QTest::newRow("find") << "cmdTrova" << "Trova schede in archivio.";
+        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
+        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda.";
+        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("export") << "cmdExcel" << "Esporta l'archivio in un file di Microsoft Excel.";
+        QTest::newRow("to confirm") << "cmdDaConfermare" << "Visualizza il riepilogo delle lezioni da confermare.";
+        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("exit") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+        QTest::newRow("today") << "btnData" << "Inserisci la data odierna.";
+        QTest::newRow("import") << "btnImpPartecipanti" << "Importa i partecipanti dall'archivio degli iscritti.";
+        QTest::newRow("confirmed") << "chkConfermata" << "Spunta questa casella per annotare che la lezione è confermata.";
+    }
+    void statusLineHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        // The offscreen screen is narrower than the card's panel: the window
+        // is made as wide as a real screen would make it, and the moves are
+        // sent straight to the controls.
+        w->showNormal();
+        w->resize(1100, 760);
+        const auto pointAt = [](QWidget* widget, QPoint where) {
+            QMouseEvent move(QEvent::MouseMove, where, widget->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        };
+        pointAt(w->findChild<QWidget*>(control), QPoint(3, 3));
+        QCOMPARE(w->panInfo->text(), hint);
+        // Back on the background, the line empties; an edit field sets nothing.
+        pointAt(w->shpSfondo01, QPoint(2, 2));
+        QCOMPARE(w->panInfo->text(), QString());
+        pointAt(w->txtTipo, QPoint(3, 3));
+        QCOMPARE(w->panInfo->text(), QString());
+    }
+
+    void closingReturnsToTheLauncherAndStartsOverNextTime()
+    {
+        writeLessons(1);
+        w->cmdPrimo->click();
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        w->cmdEsci->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(frmAvvio()->isVisible());
+        frmAvvio()->imgApp03->click();
+        frmApriCatalogo()->lstFiles->item(0)->setSelected(true);
+        frmApriCatalogo()->btnApri->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->txtTipo->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestLessonWindow)
+#include "tst_lesson_window.moc"

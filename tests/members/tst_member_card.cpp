@@ -1,0 +1,638 @@
+#include "MemberTestSupport.h"
+
+#include "members/Tiratori.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/Clock.h"
+#include "shell/FileDialogs.h"
+#include "shell/FormatSettings.h"
+#include "shell/Password.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "storage/RecordFile.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <memory>
+
+using namespace members_test;
+
+namespace {
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kDuplicated = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString kDuplicateUnsaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+QColor restingColourOf(QLineEdit* field)
+{
+    // An empty, unfocused field shows nothing but its background in the middle.
+    const QImage shot = field->grab().toImage();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+void moveOver(QWidget* widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+}
+
+class TestMemberCard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    TfrmTiratori* card = nullptr;
+
+    void clickCommand(const QString& name)
+    {
+        auto* command = card->findChild<QAbstractButton*>(name);
+        QVERIFY2(command, qPrintable(name));
+        command->click();
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        setClock([] { return QDateTime(QDate(2026, 5, 20), QTime(10, 0)); });
+        createWindows();
+        card = frmTiratori();
+        // The launcher's member tile.
+        switchScreen(frmPassword(), frmAvvio());
+        frmAvvio()->imgApp01->click();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+    }
+
+    void cleanup()
+    {
+        destroyWindows();
+        setClock({});
+        m_folder.reset();
+    }
+
+    void opensWithANewCardEachTime()
+    {
+        QVERIFY(card->isMaximized());
+        QCOMPARE(card->objectName(), QStringLiteral("frmTiratori"));
+        QCOMPARE(card->windowTitle(), QStringLiteral(" Zefirano - Archivio Iscritti"));
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("0,00"));
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(card->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QCOMPARE(card->focusWidget(), card->txtTiratore);
+
+        fillRequired(card);
+        card->lblPosizione->setText(QStringLiteral("3"));
+        card->lblFile02->setText(QStringLiteral("x.pdf"));
+        card->imgFoto->setBitmap(filled(Qt::red));
+        card->cmdEsci->click();
+        QVERIFY(!card->isVisible());
+        QVERIFY(frmAvvio()->isVisible());
+
+        frmAvvio()->imgApp01->click();
+        for (QLineEdit* field : card->dataFields())
+            QCOMPARE(field->text(), field == card->txtQuota ? QStringLiteral("0,00") : QString());
+        QCOMPARE(card->lblFile02->text(), QString());
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(!QFile::exists(memberArchivePath()));
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<bool>("required");
+        QTest::newRow("1") << "txtTiratore" << "lblCampo001" << "Cognome e nome:" << 50 << true;
+        QTest::newRow("2") << "txtSesso" << "lblCampo010" << "Sesso:" << 1 << false;
+        QTest::newRow("3") << "txtDataNasc" << "lblCampo003" << "Data nascita:" << 10 << false;
+        QTest::newRow("4") << "txtCittadinanza" << "lblCampo011" << "Cittadinanza:" << 50 << false;
+        QTest::newRow("5") << "txtLuogoNasc" << "lblCampo012" << "Luogo nascita:" << 50 << false;
+        QTest::newRow("6") << "txtIndirizzo" << "lblCampo002" << "Indirizzo residenza:" << 120 << false;
+        QTest::newRow("7") << "txtCitta" << "lblCampo015" << "Città:" << 50 << false;
+        QTest::newRow("8") << "txtCap" << "lblCampo009" << "CAP:" << 10 << false;
+        QTest::newRow("9") << "txtNazione" << "lblCampo013" << "Nazione:" << 50 << false;
+        QTest::newRow("10") << "txtCodFisc" << "lblCampo004" << "Codice fiscale:" << 16 << false;
+        QTest::newRow("11") << "txtGruppo" << "lblCampo016" << "Peso in kg:" << 8 << false;
+        QTest::newRow("12") << "txtProfessione" << "lblCampo014" << "Statura in cm:" << 8 << false;
+        QTest::newRow("13") << "txtStudio" << "lblCampo017" << "Scadenza certificato medico:" << 120 << true;
+        QTest::newRow("14") << "txtEnte" << "lblCampo005" << "Attività sportiva:" << 120 << true;
+        QTest::newRow("15") << "txtEmail" << "lblCampo020" << "E-mail:" << 50 << false;
+        QTest::newRow("16") << "txtTel" << "lblCampo022" << "Tel. casa:" << 30 << false;
+        QTest::newRow("17") << "txtCel" << "lblCampo023" << "Tel. cellulare:" << 30 << false;
+        QTest::newRow("18") << "txtTessera" << "lblCampo021" << "Tessera n." << 50 << true;
+        QTest::newRow("19") << "txtQuota" << "lblCampo007" << "Quota: €" << 50 << true;
+        QTest::newRow("20") << "txtInizioTes" << "lblCampo024" << "Data rilascio:" << 10 << true;
+        QTest::newRow("21") << "txtFineTes" << "lblCampo008" << "Data scadenza:" << 10 << true;
+        QTest::newRow("22") << "txtArmi" << "lblCampo025" << "Praticante (cognome e nome):" << 50 << false;
+        QTest::newRow("23") << "txtPorto" << "lblCampo018" << "Luogo di nascita:" << 50 << false;
+        QTest::newRow("24") << "txtInizioPor" << "lblCampo006" << "Data di nascita:" << 10 << false;
+        QTest::newRow("25") << "txtFinePor" << "lblCampo019" << "Indirizzo:" << 250 << false;
+        QTest::newRow("26") << "txtNote" << "lblCampo026" << "Note:" << 250 << false;
+    }
+    void fields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(int, maxLength);
+        QFETCH(bool, required);
+        auto* edit = card->findChild<QLineEdit*>(field);
+        auto* text = card->findChild<QLabel*>(label);
+        QVERIFY(edit && text);
+        QCOMPARE(card->dataFields().at(QString::fromLatin1(QTest::currentDataTag()).toInt() - 1), edit);
+        QCOMPARE(text->text(), caption);
+        QCOMPARE(text->geometry().left(), edit->geometry().left());
+        QCOMPARE(edit->maxLength(), maxLength);
+        const QColor brown(0xA5, 0x2A, 0x2A);
+        QCOMPARE(text->palette().color(QPalette::WindowText) == brown, required);
+        edit->clear();
+        card->btnFocus->setFocus();
+        QCOMPARE(restingColourOf(edit), required ? QColor(0xF5, 0xF5, 0xDC) : QColor(0xF0, 0xF8, 0xFF));
+        edit->setFocus();
+        QCOMPARE(restingColourOf(edit), QColor(0xFF, 0xFF, 0x00));
+    }
+
+    void saveAppendsAfterTheLastRecord()
+    {
+        writeArchive(3);
+        MessageRecorder messages;
+        fillRequired(card);
+        card->txtNote->setText(QStringLiteral("  con spazi  "));
+        card->lblFile01->setText(QStringLiteral("allegato.pdf"));
+        card->imgFoto->setBitmap(filled(Qt::red));
+        // The fee being typed is put in form by leaving it, before it is read.
+        card->txtQuota->setFocus();
+        card->txtQuota->setText(QStringLiteral("35,5"));
+        card->cmdSalva->click();
+
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(archiveSize(), 4 * 3189);
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("35,50"));
+        const TSchedaIscritto stored = readRecord(4);
+        QCOMPARE(stored.Nominativo, QStringLiteral("Rossi Mario"));
+        QCOMPARE(stored.Quota, QStringLiteral("35,50"));
+        QCOMPARE(stored.Note, QStringLiteral("con spazi"));
+        QCOMPARE(stored.File01, QStringLiteral("allegato.pdf"));
+        QCOMPARE(stored.ScadenzaTessera, QStringLiteral("31/01/2027"));
+        QCOMPARE(readRecord(3).Nominativo, QStringLiteral("Iscritto 3"));
+        QVERIFY(similar(photoFileOf(4), filled(Qt::red)));
+    }
+
+    void saveWithoutPhotoWritesTheBlankPicture()
+    {
+        MessageRecorder messages;
+        fillRequired(card);
+        card->cmdSalva->click();
+        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(archiveSize(), 3189);
+        QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
+    }
+
+    void saveUpdatesTheShownRecordInPlace()
+    {
+        writeArchive(3);
+        putPhotoFile(2, filled(Qt::blue));
+        MessageRecorder messages;
+        card->cmdPrimo->click();
+        card->cmdAvanti->click();
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("2"));
+        card->txtTiratore->setText(QStringLiteral("Bianchi Anna"));
+        card->btnCancFoto->click();
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kUpdated);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(archiveSize(), 3 * 3189);
+        QCOMPARE(readRecord(2).Nominativo, QStringLiteral("Bianchi Anna"));
+        QCOMPARE(readRecord(2).Note, QStringLiteral("Nota 2"));
+        QCOMPARE(readRecord(1).Nominativo, QStringLiteral("Iscritto 1"));
+        QCOMPARE(readRecord(3).Nominativo, QStringLiteral("Iscritto 3"));
+        QVERIFY(similar(photoFileOf(2), card->imgBianco->bitmap()));
+    }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("message");
+        const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+        QTest::newRow("name") << QStringList{"txtTiratore"} << "txtTiratore" << start + "cognome e nome dell'iscritto.";
+        QTest::newRow("certificate") << QStringList{"txtStudio"} << "txtStudio" << start + "la data di scadenza del certificato medico.";
+        QTest::newRow("sport") << QStringList{"txtEnte"} << "txtEnte" << start + "l'attività sportiva praticata.";
+        QTest::newRow("mobile") << QStringList{"txtCel"} << "txtCel" << start + "il numero di cellulare dell'iscritto.";
+        QTest::newRow("card number") << QStringList{"txtTessera"} << "txtTessera" << start + "il numero di tessera dell'iscritto.";
+        QTest::newRow("fee") << QStringList{"txtQuota"} << "txtQuota" << start + "la quota versata dall'iscritto.";
+        QTest::newRow("release date") << QStringList{"txtInizioTes"} << "txtInizioTes" << start + "la data di rilascio della tessera.";
+        QTest::newRow("expiry date") << QStringList{"txtFineTes"} << "txtFineTes" << start + "la data di scadenza della tessera.";
+        QTest::newRow("name before mobile") << QStringList{"txtCel", "txtTiratore"} << "txtTiratore" << start + "cognome e nome dell'iscritto.";
+        QTest::newRow("blanks are empty") << QStringList{"txtFineTes", "txtEnte"} << "txtEnte" << start + "l'attività sportiva praticata.";
+    }
+    void requiredFields()
+    {
+        QFETCH(QStringList, empty);
+        QFETCH(QString, focus);
+        QFETCH(QString, message);
+        writeArchive(2);
+        MessageRecorder messages;
+        fillRequired(card);
+        for (const QString& name : empty)
+            card->findChild<QLineEdit*>(name)->setText(QStringLiteral("  "));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(card->focusWidget()->objectName(), focus);
+        QCOMPARE(archiveSize(), 2 * 3189);
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QVERIFY(!QDir(photoFolder()).exists());
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("shown");      // lblPosizione before
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("position");   // lblPosizione after
+        QTest::addColumn<int>("loaded");         // record filled in, 0: card untouched
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty: first") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
+        QTest::newRow("empty: previous") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
+        QTest::newRow("empty: next") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        QTest::newRow("empty: last") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
+        QTest::newRow("empty, stale 2: first keeps it") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
+        QTest::newRow("empty, stale 2: previous keeps it") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
+        QTest::newRow("empty, stale 2: next empties it") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        QTest::newRow("empty, stale 2: last keeps it") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
+        QTest::newRow("new: first") << 3 << "" << "cmdPrimo" << "1" << 1 << "";
+        QTest::newRow("new: previous") << 3 << "" << "cmdIndietro" << "1" << 1 << "";
+        QTest::newRow("new: next") << 3 << "" << "cmdAvanti" << "1" << 1 << "";
+        QTest::newRow("new: last") << 3 << "" << "cmdUltimo" << "3" << 3 << "";
+        QTest::newRow("3: first") << 3 << "3" << "cmdPrimo" << "1" << 1 << "";
+        QTest::newRow("1: previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << 0 << "";
+        QTest::newRow("3: previous") << 3 << "3" << "cmdIndietro" << "2" << 2 << "";
+        QTest::newRow("2: next") << 3 << "2" << "cmdAvanti" << "3" << 3 << "";
+        QTest::newRow("3: next does nothing") << 3 << "3" << "cmdAvanti" << "3" << 0 << "";
+        QTest::newRow("1: last") << 3 << "1" << "cmdUltimo" << "3" << 3 << "";
+    }
+    void navigation()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, shown);
+        QFETCH(QString, command);
+        QFETCH(QString, position);
+        QFETCH(int, loaded);
+        QFETCH(QString, message);
+        if (records > 0)
+            writeArchive(records);
+        MessageRecorder messages;
+        card->lblPosizione->setText(shown);
+        card->txtTiratore->setText(QStringLiteral("non salvato"));
+        card->lblDesc02->setText(QStringLiteral("non salvato"));
+        clickCommand(command);
+
+        QCOMPARE(card->lblPosizione->text(), position);
+        if (message.isEmpty()) {
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Information);
+            QCOMPARE(messages.lastText(), message);
+        }
+        if (loaded == 0) {
+            QCOMPARE(card->txtTiratore->text(), QStringLiteral("non salvato"));
+        } else {
+            const TSchedaIscritto expected = member(loaded);
+            QCOMPARE(card->recordFromCard().toBytes(), expected.toBytes());
+            QCOMPARE(card->lblDesc02->text(), QString());
+        }
+        // Every command opened the archive, creating it when missing, and wrote nothing.
+        QVERIFY(QFile::exists(memberArchivePath()));
+        QCOMPARE(archiveSize(), records * 3189);
+    }
+
+    void navigationLoadsEachRecordsPhoto()
+    {
+        writeArchive(3);
+        putPhotoFile(2, filled(Qt::blue));
+        MessageRecorder messages;
+        card->cmdPrimo->click();
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        card->cmdAvanti->click();
+        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+        // An unreadable file is no photo either.
+        QFile broken(*photoPathFor(QStringLiteral("3")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        card->cmdAvanti->click();
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void missingPhotoFolderIsCreatedOnShowing()
+    {
+        writeArchive(1);
+        MessageRecorder messages;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        card->cmdPrimo->click();
+        QVERIFY(QDir(photoFolder()).exists());
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void duplicateNeedsASavedCard()
+    {
+        MessageRecorder messages;
+        fillRequired(card);
+        card->lblFile01->setText(QStringLiteral("a.pdf"));
+        card->cmdDuplica->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kDuplicateUnsaved);
+        QCOMPARE(card->lblFile01->text(), QStringLiteral("a.pdf"));
+        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
+    }
+
+    void duplicateThenSaveAppendsACopy()
+    {
+        writeArchive(5);
+        putPhotoFile(5, filled(Qt::red));
+        QFile original(*photoPathFor(QStringLiteral("5")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray originalPhoto = original.readAll();
+        original.close();
+        MessageRecorder messages;
+        card->cmdUltimo->click();
+        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+
+        card->cmdDuplica->click();
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(messages.lastText(), kDuplicated);
+        QCOMPARE(card->lblPosizione->text(), QString());
+        for (QLabel* label : card->attachmentLabels())
+            QCOMPARE(label->text(), QString());
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QCOMPARE(card->focusWidget(), card->txtTiratore);
+        QCOMPARE(card->txtTessera->text(), QStringLiteral("T-5"));
+
+        card->cmdSalva->click();
+        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("6"));
+        TSchedaIscritto copy = member(5);
+        copy.File01.clear();
+        copy.Desc03.clear();
+        QCOMPARE(readRecord(6).toBytes(), copy.toBytes());
+        QCOMPARE(readRecord(5).toBytes(), member(5).toBytes());
+        QVERIFY(similar(photoFileOf(6), card->imgBianco->bitmap()));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), originalPhoto);
+    }
+
+    void inaccessibleArchive_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("save") << "cmdSalva";
+        QTest::newRow("first") << "cmdPrimo";
+        QTest::newRow("next") << "cmdAvanti";
+    }
+    void inaccessibleArchive()
+    {
+        QFETCH(QString, command);
+        // A folder where the archive must be: it cannot be opened, even as root.
+        QVERIFY(QDir().mkpath(memberArchivePath()));
+        MessageRecorder messages;
+        fillRequired(card);
+        card->imgFoto->setBitmap(filled(Qt::red));
+        clickCommand(command);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
+        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+        QVERIFY(!QDir(photoFolder()).exists());
+    }
+
+    void updateOfARecordBeyondTheEndIsRefused()
+    {
+        writeArchive(2);
+        MessageRecorder messages;
+        fillRequired(card);
+        card->lblPosizione->setText(QStringLiteral("7"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(archiveSize(), 2 * 3189);
+        QVERIFY(!QFile::exists(*photoPathFor(QStringLiteral("7"))));
+    }
+
+    void photoWriteFailureStillSavesTheRecord()
+    {
+        // A file where the photo folder must go.
+        QFile blocker(photoFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MessageRecorder messages;
+        fillRequired(card);
+        card->imgFoto->setBitmap(filled(Qt::red));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(archiveSize(), 3189);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+    }
+
+    void keyFiltersAndTyping()
+    {
+        QTest::keyClicks(card->txtGruppo, QStringLiteral("7a5,.-3 "));
+        QCOMPARE(card->txtGruppo->text(), QStringLiteral("753"));
+        QTest::keyClicks(card->txtProfessione, QStringLiteral("1x8y0"));
+        QCOMPARE(card->txtProfessione->text(), QStringLiteral("180"));
+        QTest::keyClicks(card->txtCel, QStringLiteral("+39 333"));
+        QCOMPARE(card->txtCel->text(), QStringLiteral("39333"));
+        card->txtQuota->clear();
+        QTest::keyClicks(card->txtQuota, QStringLiteral("-12,5e"));
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,5"));
+
+        QTest::keyClicks(card->txtSesso, QStringLiteral("f"));
+        QCOMPARE(card->txtSesso->text(), QStringLiteral("F"));
+        card->txtSesso->clear();
+        QTest::keyClicks(card->txtSesso, QStringLiteral(" "));
+        QCOMPARE(card->txtSesso->text(), QString());
+        QTest::keyClicks(card->txtCodFisc, QStringLiteral(" rss mr"));
+        QKeyEvent accented(QEvent::KeyPress, Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"));
+        QApplication::sendEvent(card->txtCodFisc, &accented);
+        QTest::keyClicks(card->txtCodFisc, QStringLiteral("1"));
+        // Trimmed at every keystroke, so a blank typed between letters does not stay.
+        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("RSSMRà1"));
+        QTest::keyClicks(card->txtEmail, QStringLiteral(" a@b.it "));
+        QCOMPARE(card->txtEmail->text(), QStringLiteral("a@b.it"));
+    }
+
+    void feeTakesItsFormOnLeaving()
+    {
+        card->txtQuota->setFocus();
+        card->txtQuota->setText(QStringLiteral(",5"));
+        QTest::keyClick(card->txtQuota, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card->txtInizioTes);
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("0,50"));
+    }
+
+    void enterWalksTheFieldsInRecordOrder()
+    {
+        int pickers = 0;
+        ModalAnswerer answer([&](QDialog*) {
+            ++pickers;
+            return int(QDialog::Rejected);
+        });
+        const std::array<QLineEdit*, 26> fields = card->dataFields();
+        fields.front()->setFocus();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), fields[i]);
+            QTest::keyClick(fields[i], Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), fields.front());
+        QCOMPARE(pickers, 0);
+    }
+
+    void dateFieldsOpenThePickerWithTheirMode_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("certificate") << "txtStudio" << "tiratori_studio";
+        QTest::newRow("card release") << "txtInizioTes" << "tiratori_iniziotes";
+        QTest::newRow("card expiry") << "txtFineTes" << "tiratori_finetes";
+    }
+    void dateFieldsOpenThePickerWithTheirMode()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, mode);
+        auto* edit = card->findChild<QLineEdit*>(field);
+        QStringList modes;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
+            modes.append(picker ? picker->lblMemory->text() : QString());
+            if (!picker)
+                return int(QDialog::Rejected);
+            picker->calAppuntamenti->setSelectedDate(QDate(2026, 9, 30));
+            picker->btnImportaData->click();
+            return picker->result();
+        });
+        QVERIFY(edit->isReadOnly());
+        QTest::keyClick(edit, Qt::Key_X);
+        QCOMPARE(modes, QStringList{mode});
+        QCOMPARE(edit->text(), dateToText(QDate(2026, 9, 30)));
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(modes.size(), 1);
+    }
+
+    void emailHandsTheQuotedAddressToTheDesktop()
+    {
+        OpenRecorder opened;
+        card->txtEmail->setText(QStringLiteral(" socio@palestra.it "));
+        card->btnEmail->click();
+        card->txtEmail->clear();
+        card->btnEmail->click();
+        QCOMPARE(opened.opened, (QStringList{QStringLiteral("\"mailto:socio@palestra.it\""), QStringLiteral("\"mailto:\"")}));
+    }
+
+    void focusButtonTrimsTheName()
+    {
+        card->txtTiratore->setText(QStringLiteral("  Verdi Luca "));
+        card->btnFocus->click();
+        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Verdi Luca"));
+    }
+
+    void statusHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
+        QTest::newRow("cmdDuplica") << "cmdDuplica" << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
+        QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda in archivio.";
+        QTest::newRow("cmdTrova") << "cmdTrova" << "Trova schede in archivio.";
+        QTest::newRow("cmdFile") << "cmdFile" << "Allega file alla scheda.";
+        QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
+        QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda.";
+        QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("cmdScadCert") << "cmdScadCert" << "Visualizza il riepilogo dei certificati medici scaduti.";
+        QTest::newRow("cmdScadute") << "cmdScadute" << "Visualizza il riepilogo delle tessere scadute.";
+        QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in un file di Microsoft Excel.";
+        QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+        QTest::newRow("btnCaricaFoto") << "btnCaricaFoto" << "Carica una foto esistente.";
+        QTest::newRow("btnWebcam") << "btnWebcam" << "Cattura la foto con una webcam.";
+        QTest::newRow("btnSalvaFoto") << "btnSalvaFoto" << "Salva la foto su disco.";
+        QTest::newRow("btnCancFoto") << "btnCancFoto" << "Cancella la foto.";
+        QTest::newRow("btnZoomFoto") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
+        QTest::newRow("btnCodFisc") << "btnCodFisc" << "Controlla il codice fiscale.";
+        QTest::newRow("btnIMC") << "btnIMC" << "Calcola l'indice di massa corporea in base al peso e alla statura.";
+        QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
+    }
+    void statusHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        moveOver(card->findChild<QWidget*>(control));
+        QCOMPARE(card->panInfo->text(), hint);
+        for (const char* background : {"shpSfondo", "shpPulsanti03", "shpRecord", "imgFoto", "bkgPulsantiFoto"}) {
+            moveOver(card->findChild<QWidget*>(QLatin1String(background)));
+            QCOMPARE(card->panInfo->text(), QString());
+            moveOver(card->findChild<QWidget*>(control));
+        }
+        moveOver(card->txtTiratore);
+        QCOMPARE(card->panInfo->text(), hint);
+    }
+
+    void commandsWithoutTheirWindowsDoNothing()
+    {
+        MessageRecorder messages;
+        OpenRecorder opened;
+        int dialogs = 0;
+        ModalAnswerer answer([&](QDialog*) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        });
+        fillRequired(card);
+        const TSchedaIscritto before = card->recordFromCard();
+        for (const char* name : {"cmdTrova", "cmdFile", "cmdScadCert", "cmdScadute", "cmdEsporta", "cmdStampa",
+                                 "cmdAnteprima", "cmdGuida", "btnCodFisc", "btnIMC"})
+            clickCommand(QLatin1String(name));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(opened.opened.isEmpty());
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(card->recordFromCard().toBytes(), before.toBytes());
+        QVERIFY(card->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMemberCard)
+#include "tst_member_card.moc"

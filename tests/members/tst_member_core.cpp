@@ -1,0 +1,115 @@
+#include "members/FeeText.h"
+#include "members/MemberFiles.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QtTest>
+
+class TestMemberCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fee_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "" << "0,00";
+        QTest::newRow("blanks only") << "   " << "0,00";
+        QTest::newRow("whole") << "35" << "35,00";
+        QTest::newRow("one decimal") << "35,5" << "35,50";
+        QTest::newRow("comma first") << ",5" << "0,50";
+        QTest::newRow("leading zeros") << "007" << "7,00";
+        QTest::newRow("two commas") << "1,2,3" << "0,00";
+        QTest::newRow("third decimal 5 up") << "12,345" << "12,35";
+        QTest::newRow("third decimal 5 down") << "0,285" << "0,28";
+        QTest::newRow("exact half cent") << "0,125" << "0,13";
+        QTest::newRow("sixteen digits") << "1000000000000000" << "1E15,00";
+        QTest::newRow("fifteen digits stay fixed") << "999999999999999" << "999999999999999,00";
+        QTest::newRow("blanks around") << "  35,5 " << "35,50";
+        QTest::newRow("trailing comma") << "35," << "35,00";
+        QTest::newRow("comma alone") << "," << "0,00";
+        QTest::newRow("plus sign") << "+4" << "4,00";
+        QTest::newRow("exponent") << "1,5e2" << "150,00";
+        QTest::newRow("already normal") << "35,50" << "35,50";
+        QTest::newRow("zero") << "0" << "0,00";
+        QTest::newRow("rounds to zero") << "0,004" << "0,00";
+        QTest::newRow("point is not the separator") << "35.5" << "0,00";
+        QTest::newRow("thousands separator") << "1.000" << "0,00";
+        QTest::newRow("letters") << "dieci" << "0,00";
+        QTest::newRow("overflow") << "1e400" << "0,00";
+        // A fee is never below zero: a pasted negative amount counts as no amount.
+        QTest::newRow("negative") << "-12,5" << "0,00";
+        QTest::newRow("negative cents") << "-0,004" << "0,00";
+    }
+    void fee()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(normaliseFee(typed), stored);
+    }
+
+    void position_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("position");  // 0: no position
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("blanks around") << " 27 " << 27;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("leading zero") << "07" << 0;
+        QTest::newRow("negative") << "-3" << 0;
+        QTest::newRow("plus") << "+3" << 0;
+        QTest::newRow("path") << "../x" << 0;
+        QTest::newRow("separator inside") << "1/2" << 0;
+        QTest::newRow("letters") << "4a" << 0;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0664") << 0;
+        QTest::newRow("too long") << "12345678901" << 0;
+    }
+    void position()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, position);
+        TempProgramFolder folder;
+        const std::optional<QString> path = photoPathFor(label);
+        if (position == 0) {
+            QVERIFY(!positionFromText(label));
+            QVERIFY(!path);
+            return;
+        }
+        QCOMPARE(positionFromText(label), std::optional<int>(position));
+        QCOMPARE(QDir::cleanPath(*path),
+                 QDir::cleanPath(folder.path(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(position))));
+    }
+
+    void photoWriteCreatesTheFolderAndReadsBack()
+    {
+        TempProgramFolder folder;
+        QImage photo(40, 50, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        const QString path = *photoPathFor(QStringLiteral("3"));
+        QVERIFY(writePhoto(photo, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(3).startsWith("\xFF\xD8\xFF"));  // a JPEG, whatever the picture was
+        const std::optional<QImage> back = readPicture(path);
+        QVERIFY(back);
+        QCOMPARE(back->size(), photo.size());
+        QVERIFY(!readPicture(folder.path(QStringLiteral("missing.jpg"))));
+    }
+
+    void exportNeedsAKnownFormat()
+    {
+        TempProgramFolder folder;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(writePictureAs(picture, folder.path(QStringLiteral("a.bmp"))));
+        QCOMPARE(QImageReader(folder.path(QStringLiteral("a.bmp"))).format(), QByteArray("bmp"));
+        QVERIFY(!writePictureAs(picture, folder.path(QStringLiteral("a.txt"))));
+        QVERIFY(!QFile::exists(folder.path(QStringLiteral("a.txt"))));
+    }
+};
+
+QTEST_MAIN(TestMemberCore)
+#include "tst_member_core.moc"

@@ -1,0 +1,379 @@
+#include "MemberTestSupport.h"
+
+#include "members/Camera.h"
+#include "members/Tiratori.h"
+#include "members/WebCam.h"
+#include "members/Zoom.h"
+#include "shell/Avvio.h"
+#include "shell/FileDialogs.h"
+#include "shell/Password.h"
+#include "shell/Screens.h"
+#include "shell/Startup.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QScreen>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+
+using namespace members_test;
+
+namespace {
+// Cameras that deliver the pictures a test gives them, or no camera at all.
+// The window owns each source it makes; the test keeps its side of it here,
+// so that it can still look after the window has thrown the source away.
+struct FakeCameras {
+    struct Camera {
+        FrameSource::Deliver deliver;
+        bool running() const { return bool(deliver); }
+        void emitFrame(const QImage& frame)
+        {
+            if (deliver)
+                deliver(frame);
+        }
+    };
+
+    class Source : public FrameSource {
+    public:
+        Source(Camera* camera, bool present) : m_camera(camera), m_present(present) {}
+        ~Source() override { stop(); }
+        bool start(Deliver deliver) override
+        {
+            if (!m_present)
+                return false;
+            m_camera->deliver = std::move(deliver);
+            return true;
+        }
+        void stop() override { m_camera->deliver = nullptr; }
+
+    private:
+        Camera* m_camera;
+        bool m_present;
+    };
+
+    bool present = true;
+    std::deque<Camera> made;
+
+    FakeCameras()
+    {
+        setFrameSourceFactory([this] {
+            made.emplace_back();
+            return std::make_unique<Source>(&made.back(), present);
+        });
+    }
+    ~FakeCameras() { setFrameSourceFactory({}); }
+};
+
+struct FileDialogAnswer {
+    QList<FileDialogRequest> asked;
+    QString answer;
+    FileDialogAnswer()
+    {
+        setFileDialogHandler([this](const FileDialogRequest& request) {
+            asked.append(request);
+            return answer;
+        });
+    }
+    ~FileDialogAnswer() { setFileDialogHandler({}); }
+};
+
+const QString kOpenTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
+const QString kSaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
+}
+
+class TestMemberPhoto : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    TfrmTiratori* card = nullptr;
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        createWindows();
+        card = frmTiratori();
+        switchScreen(frmPassword(), card);
+        QVERIFY(QTest::qWaitForWindowActive(card));
+    }
+
+    void cleanup()
+    {
+        destroyWindows();
+        m_folder.reset();
+    }
+
+    void windowSetOrder()
+    {
+        const QStringList names = [] {
+            QStringList n;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n.append(w->objectName());
+            return n;
+        }();
+        QVERIFY(names.contains(QStringLiteral("frmZoom")));
+        QVERIFY(names.contains(QStringLiteral("frmWebCam")));
+        QVERIFY(!frmZoom()->isVisible());
+        QVERIFY(!frmWebCam()->isVisible());
+        QCOMPARE(frmWebCam()->windowTitle(), QStringLiteral(" Cattura foto con webcam"));
+        QCOMPARE(frmWebCam()->size(), QSize(807, 405));
+        QCOMPARE(frmZoom()->windowTitle(), QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
+    }
+
+    void loadingAPicture()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        const QString bmp = m_folder->path(QStringLiteral("ritratto.bmp"));
+        QVERIFY(filled(Qt::green, QSize(90, 120)).save(bmp, "BMP"));
+        dialogs.answer = bmp;
+        card->btnCaricaFoto->click();
+        QCOMPARE(dialogs.asked.size(), 1);
+        QVERIFY(!dialogs.asked.first().save);
+        QCOMPARE(dialogs.asked.first().title, kOpenTitle);
+        QCOMPARE(dialogs.asked.first().filter, QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::green, QSize(90, 120)));
+        // Nothing reaches the photo folder before the card is saved.
+        QVERIFY(!QDir(photoFolder()).exists());
+
+        // Cancelling keeps the picture; a file that is no picture gives the blank one.
+        dialogs.answer.clear();
+        card->btnCaricaFoto->click();
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::green, QSize(90, 120)));
+        const QString broken = m_folder->path(QStringLiteral("rotto.jpg"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8 not really");
+        file.close();
+        dialogs.answer = broken;
+        card->btnCaricaFoto->click();
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void bmpIsStoredAsJpeg()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        dialogs.answer = m_folder->path(QStringLiteral("ritratto.bmp"));
+        QVERIFY(filled(Qt::green, QSize(90, 120)).save(dialogs.answer, "BMP"));
+        card->btnCaricaFoto->click();
+        fillRequired(card);
+        card->cmdSalva->click();
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QFile photo(m_folder->path(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg")));
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QVERIFY(photo.read(3).startsWith("\xFF\xD8\xFF"));
+        QVERIFY(similar(photoFileOf(1), filled(Qt::green, QSize(90, 120))));
+    }
+
+    void clearingWithoutSavingLeavesTheFile()
+    {
+        writeArchive(1);
+        putPhotoFile(1, filled(Qt::blue));
+        MessageRecorder messages;
+        card->cmdPrimo->click();
+        card->btnCancFoto->click();
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        card->cmdNuovo->click();
+        card->cmdUltimo->click();
+        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+    }
+
+    void exportingThePhoto()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        dialogs.answer = m_folder->path(QStringLiteral("esportata.jpg"));
+        card->btnSalvaFoto->click();
+        QCOMPARE(dialogs.asked.size(), 1);
+        QVERIFY(dialogs.asked.first().save);
+        QCOMPARE(dialogs.asked.first().title, kSaveTitle);
+        QCOMPARE(dialogs.asked.first().filter, QStringLiteral("File Jpeg (*.jpg)"));
+        QCOMPARE(dialogs.asked.first().proposedName, QStringLiteral("Foto.jpg"));
+        QVERIFY(similar(QImage(dialogs.answer), filled(Qt::red)));
+
+        // The extension names the format; none means JPEG.
+        dialogs.answer = m_folder->path(QStringLiteral("copia.bmp"));
+        card->btnSalvaFoto->click();
+        QCOMPARE(QImageReader(dialogs.answer).format(), QByteArray("bmp"));
+        dialogs.answer = m_folder->path(QStringLiteral("senza_estensione"));
+        card->btnSalvaFoto->click();
+        QCOMPARE(QImageReader(dialogs.answer + QStringLiteral(".jpg")).format(), QByteArray("jpeg"));
+
+        // A failed export loses nothing: the card keeps its photo.
+        dialogs.answer = m_folder->path(QStringLiteral("manca/cartella/foto.jpg"));
+        card->btnSalvaFoto->click();
+        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!QDir(photoFolder()).exists());
+    }
+
+    void zoomShowsTheWholePhotoAndClosesOnAClick_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("photo") << "imgFoto";
+        QTest::newRow("panel") << "panContainer";
+    }
+    void zoomShowsTheWholePhotoAndClosesOnAClick()
+    {
+        QFETCH(QString, clicked);
+        card->imgFoto->setBitmap(filled(Qt::magenta, QSize(30, 40)));
+        int shown = 0;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* zoom = dynamic_cast<TfrmZoom*>(dialog);
+            if (!zoom)
+                return int(QDialog::Rejected);
+            ++shown;
+            [&] {
+                QCOMPARE(zoom->imgFoto->bitmap(), filled(Qt::magenta, QSize(30, 40)));
+                QVERIFY(zoom->windowState() & Qt::WindowMaximized);
+                zoom->show();
+                const QSize area = zoom->screen()->size() - QSize(60, 90);
+                QCOMPARE(zoom->panContainer->size(), area);
+                QCOMPARE(zoom->imgFoto->size(), area);
+                QWidget* target = zoom->findChild<QWidget*>(clicked);
+                QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+                QVERIFY(!zoom->isVisible());
+            }();
+            return zoom->result();
+        });
+        card->btnZoomFoto->click();
+        QCOMPARE(shown, 1);
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::magenta, QSize(30, 40)));
+    }
+
+    void webcamImportsTheCapturedFrame()
+    {
+        FakeCameras cameras;
+        MessageRecorder messages;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        QStringList modes;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
+            if (!webcam)
+                return int(QDialog::Rejected);
+            modes.append(webcam->lblMemory->text());
+            [&] {
+                webcam->btnAccendi->click();
+                QCOMPARE(int(cameras.made.size()), 1);
+                FakeCameras::Camera* camera = &cameras.made.front();
+                QVERIFY(camera->running());
+                camera->emitFrame(filled(Qt::yellow));
+                camera->emitFrame(filled(Qt::cyan));
+                QCOMPARE(webcam->imgCamera->bitmap(), filled(Qt::cyan));
+                webcam->btnCattura->click();
+                camera->emitFrame(filled(Qt::darkGreen));
+                QCOMPARE(webcam->imgTarget->bitmap(), filled(Qt::cyan));
+                webcam->btnImportaFoto->click();
+                QVERIFY(!camera->running());
+                QVERIFY(!webcam->cameraActive());
+            }();
+            return webcam->result();
+        });
+        card->btnWebcam->click();
+        QCOMPARE(modes, QStringList{QStringLiteral("euro_01")});
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::cyan));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!QDir(photoFolder()).exists());
+    }
+
+    void webcamImportWithoutCaptureGivesThePlaceholder()
+    {
+        FakeCameras cameras;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
+            if (webcam) {
+                if (webcam->imgTarget->bitmap() != webcam->imgBianco->bitmap())
+                    return int(QDialog::Rejected);
+                webcam->btnImportaFoto->click();
+            }
+            return dialog->result();
+        });
+        card->btnWebcam->click();
+        TfrmWebCam fresh;
+        QCOMPARE(card->imgFoto->bitmap(), fresh.imgBianco->bitmap());
+    }
+
+    void webcamCancelLeavesTheCardAndSwitchesOff()
+    {
+        FakeCameras cameras;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        int result = -1;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
+            if (!webcam)
+                return int(QDialog::Accepted);
+            webcam->btnAccendi->click();
+            cameras.made.front().emitFrame(filled(Qt::cyan));
+            webcam->btnCattura->click();
+            webcam->btnClose->click();
+            result = webcam->result();
+            return result;
+        });
+        card->btnWebcam->click();
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(!cameras.made.front().running());
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::red));
+    }
+
+    void webcamOutsideTheCardsModeStaysOpen()
+    {
+        FakeCameras cameras;
+        card->imgFoto->setBitmap(filled(Qt::red));
+        TfrmWebCam webcam(card);
+        webcam.lblMemory->setText(QStringLiteral("tiratori"));
+        webcam.show();
+        webcam.btnAccendi->click();
+        cameras.made.front().emitFrame(filled(Qt::cyan));
+        webcam.btnCattura->click();
+        webcam.btnImportaFoto->click();
+        QVERIFY(webcam.isVisible());
+        QVERIFY(!cameras.made.front().running());
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::red));
+        // Switching off twice, or before switching on, is harmless.
+        webcam.btnSpegni->click();
+        webcam.lblMemory->setText(QStringLiteral(" euro_01 "));
+        webcam.btnImportaFoto->click();
+        QVERIFY(!webcam.isVisible());
+        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::cyan));
+    }
+
+    void webcamWithoutACameraSaysSo()
+    {
+        FakeCameras cameras;
+        cameras.present = false;
+        MessageRecorder messages;
+        TfrmWebCam webcam(card);
+        webcam.btnAccendi->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kNoCameraMessage);
+        QVERIFY(!webcam.cameraActive());
+        QCOMPARE(webcam.imgCamera->bitmap(), webcam.imgBianco->bitmap());
+    }
+
+    void webcamSavesTheCapturedFrame()
+    {
+        FakeCameras cameras;
+        FileDialogAnswer dialogs;
+        TfrmWebCam webcam(card);
+        webcam.btnAccendi->click();
+        cameras.made.front().emitFrame(filled(Qt::cyan));
+        webcam.btnCattura->click();
+        dialogs.answer = m_folder->path(QStringLiteral("fotogramma.jpg"));
+        webcam.btnSalvaFotogramma->click();
+        QCOMPARE(dialogs.asked.first().proposedName, QStringLiteral("Foto.jpg"));
+        QCOMPARE(dialogs.asked.first().title, kSaveTitle);
+        QVERIFY(similar(QImage(dialogs.answer), filled(Qt::cyan)));
+    }
+};
+
+QTEST_MAIN(TestMemberPhoto)
+#include "tst_member_photo.moc"
