@@ -45,13 +45,8 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
     enterMovesFocus(txtOraInizio, txtOraFine);
     enterMovesFocus(txtOraFine, txtIstruttore);
     enterMovesFocus(txtIstruttore, txtPartecipanti);
-    onKeyPress(txtTotale, [this](QKeyEvent* key) {
-        if (isEnterKey(key)) {
-            txtLocation->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        return !totalAcceptsKey(key->key(), key->text());
-    });
+    allowOnlyCharacters(txtTotale, kDigits);
+    enterMovesFocus(txtTotale, txtLocation);
     enterMovesFocus(txtLocation, txtNote);
     enterMovesFocus(txtNote, txtTipo);
     for (QWidget* field : {static_cast<QWidget*>(txtOraInizio), static_cast<QWidget*>(txtOraFine),
@@ -277,13 +272,16 @@ void TfrmCorsi::cmdSalvaClick()
     showInformation(message);
 }
 
-void TfrmCorsi::navigate(LessonCommand command)
+void TfrmCorsi::navigate(CardCommand command)
 {
+    const std::optional<int> shown = positionFromText(lblPosizione->text());
+    // On the first lesson the back arrow does nothing at all, whatever the file holds.
+    if (command == CardCommand::Previous && shown == 1)
+        return;
     try {
         RecordFile file(courseFile(), TSchedaLezione::Size);
         file.open();
-        const NavigationStep step =
-            navigationStep(command, file.count(), trimBlanks(lblPosizione->text()).toInt());
+        const NavigationStep step = navigationStep(command, file.count(), shown);
         switch (step.kind) {
         case NavigationStep::Nothing:
             break;
@@ -307,22 +305,22 @@ void TfrmCorsi::navigate(LessonCommand command)
 
 void TfrmCorsi::cmdPrimoClick()
 {
-    navigate(LessonCommand::First);
+    navigate(CardCommand::First);
 }
 
 void TfrmCorsi::cmdIndietroClick()
 {
-    navigate(LessonCommand::Previous);
+    navigate(CardCommand::Previous);
 }
 
 void TfrmCorsi::cmdAvantiClick()
 {
-    navigate(LessonCommand::Next);
+    navigate(CardCommand::Next);
 }
 
 void TfrmCorsi::cmdUltimoClick()
 {
-    navigate(LessonCommand::Last);
+    navigate(CardCommand::Last);
 }
 
 // The lesson search, the lessons to confirm, the export, the preview and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/CardNavigation.h"
 #include "ui_Corsi.h"
 
 #include "lessons/LessonCard.h"
@@ -43,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void navigate(LessonCommand command);
+    void navigate(CardCommand command);
     // What leaving a field does to its text (the times and the total).
     void fieldExit(QWidget* field);
     void keepParticipantsWithinLimit(int position, int added);

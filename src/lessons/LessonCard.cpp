@@ -14,19 +14,6 @@ QString normalisedTotal(const QString& text)
     return trimBlanks(text).isEmpty() ? QStringLiteral("0") : text;
 }
 
-bool totalAcceptsKey(int key, const QString& text)
-{
-    switch (key) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    default:
-        return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
-    }
-}
-
 QString memoTextFromRecord(const QString& stored)
 {
     QString text = stored;
@@ -45,27 +32,4 @@ QString recordTextFromMemo(const QString& memo)
 qsizetype storedLength(const QString& memo)
 {
     return memo.size() + memo.count(QLatin1Char('\n'));
-}
-
-NavigationStep navigationStep(LessonCommand command, int count, int shown)
-{
-    const auto show = [](int position) { return NavigationStep{NavigationStep::Show, position}; };
-    const NavigationStep nothing{NavigationStep::Nothing};
-    if (command == LessonCommand::Previous && shown == 1)
-        return nothing;
-    if (count <= 0)
-        return NavigationStep{NavigationStep::EmptyArchive, 0, command == LessonCommand::Next};
-    switch (command) {
-    case LessonCommand::First:
-        return show(1);
-    case LessonCommand::Previous:
-        return shown == 0 ? show(1) : show(shown - 1);
-    case LessonCommand::Next:
-        if (shown == 0)
-            return show(1);
-        return shown < count ? show(shown + 1) : nothing;
-    case LessonCommand::Last:
-        return show(count);
-    }
-    return nothing;
 }

@@ -30,20 +30,6 @@ QString memberArchivePath()
     return programFolder() + QStringLiteral("Archivio_Iscritti.pro");
 }
 
-std::optional<int> positionFromText(const QString& text)
-{
-    const QString trimmed = trimBlanks(text);
-    // Nine digits at most: every position fits an int, and no file of 3189-byte
-    // records reaches a billion of them.
-    if (trimmed.isEmpty() || trimmed.size() > 9 || trimmed.startsWith(QLatin1Char('0')))
-        return std::nullopt;
-    for (QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    return trimmed.toInt();
-}
-
 QString photoFolder()
 {
     return programFolder() + QStringLiteral("Anagrafica");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/CardNavigation.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,11 +11,6 @@
 
 // "Archivio_Iscritti.pro".
 QString memberArchivePath();
-
-// The record position that a card's position label shows: a plain positive
-// decimal number ("1", "27"), blanks around it allowed. Anything else (empty,
-// a sign, leading zeros, letters, separators) is no position.
-std::optional<int> positionFromText(const QString& text);
 
 // The folder "Anagrafica", without a trailing separator.
 QString photoFolder();

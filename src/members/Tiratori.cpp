@@ -306,42 +306,25 @@ void TfrmTiratori::cmdSalvaClick()
     showInformation(update ? kUpdated : kAppended);
 }
 
-void TfrmTiratori::navigate(Step step)
+void TfrmTiratori::navigate(CardCommand command)
 {
     try {
         RecordFile archive(memberArchivePath(), TSchedaIscritto::Size);
         archive.open();
-        const int count = archive.count();
-        if (count == 0) {
+        const NavigationStep step =
+            navigationStep(command, archive.count(), positionFromText(lblPosizione->text()));
+        if (step.kind == NavigationStep::Nothing)
+            return;
+        if (step.kind == NavigationStep::EmptyArchive) {
             archive.close();
-            if (step == Step::Next)
+            if (step.clearsPosition)
                 lblPosizione->clear();
             showInformation(kEmptyArchive);
             return;
         }
-        const std::optional<int> shown = positionFromText(lblPosizione->text());
-        int target = 1;
-        switch (step) {
-        case Step::First:
-            target = 1;
-            break;
-        case Step::Last:
-            target = count;
-            break;
-        case Step::Previous:
-            if (shown && *shown <= 1)
-                return;
-            target = shown ? *shown - 1 : 1;
-            break;
-        case Step::Next:
-            if (shown && *shown >= count)
-                return;
-            target = shown ? *shown + 1 : 1;
-            break;
-        }
-        const TSchedaIscritto record = TSchedaIscritto::fromBytes(archive.read(target));
+        const TSchedaIscritto record = TSchedaIscritto::fromBytes(archive.read(step.position));
         archive.close();
-        fillFromRecord(record, target);
+        fillFromRecord(record, step.position);
     } catch (const RecordFileError&) {
         showError(archiveAccessMessage());
         return;
@@ -349,10 +332,10 @@ void TfrmTiratori::navigate(Step step)
     CaricaFotoScheda();
 }
 
-void TfrmTiratori::cmdPrimoClick() { navigate(Step::First); }
-void TfrmTiratori::cmdIndietroClick() { navigate(Step::Previous); }
-void TfrmTiratori::cmdAvantiClick() { navigate(Step::Next); }
-void TfrmTiratori::cmdUltimoClick() { navigate(Step::Last); }
+void TfrmTiratori::cmdPrimoClick() { navigate(CardCommand::First); }
+void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
+void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
+void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
 // The member search, the attachments, the expiry lists, the export, printing,
 // the preview and the help page open here once their windows exist.

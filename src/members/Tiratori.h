@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/CardNavigation.h"
 #include "ui_Tiratori.h"
 
 #include <QWidget>
@@ -74,8 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Step { First, Previous, Next, Last };
-    void navigate(Step step);
+    void navigate(CardCommand command);
     void showBlankPhoto();
 
     int m_quotaExits = 0;

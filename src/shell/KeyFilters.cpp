@@ -40,15 +40,7 @@ void onKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
 
 void allowOnlyCharacters(QWidget* field, const QString& allowed)
 {
-    onKeyPress(field, [allowed](QKeyEvent* key) {
-        if (!typesText(key))
-            return false;
-        for (QChar c : key->text()) {
-            if (!allowed.contains(c))
-                return true;
-        }
-        return false;
-    });
+    onKeyPress(field, [allowed](QKeyEvent* key) { return !keyPassesFilter(key->key(), key->text(), allowed); });
 }
 
 void refuseCharacters(QWidget* field, const QString& refused)

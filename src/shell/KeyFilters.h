@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/KeyRule.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,11 +13,7 @@ class QWidget;
 // a handler returning true swallows the key. The hook belongs to the widget.
 void onKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler);
 
-// Typed characters outside `allowed` are swallowed; keys that type nothing
-// (arrows, Backspace, Delete, Tab, Enter) pass.
+// Only the keys that keyPassesFilter lets through reach the field.
 void allowOnlyCharacters(QWidget* field, const QString& allowed);
 // Typed characters in `refused` are swallowed.
 void refuseCharacters(QWidget* field, const QString& refused);
-
-inline const QString kDigits = QStringLiteral("0123456789");
-inline const QString kDigitsAndComma = QStringLiteral("0123456789,");

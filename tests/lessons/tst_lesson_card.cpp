@@ -1,4 +1,5 @@
 #include "lessons/LessonCard.h"
+#include "shell/KeyRule.h"
 
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private slots:
         QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << true;
         QTest::newRow("left") << int(Qt::Key_Left) << "" << true;
         QTest::newRow("right") << int(Qt::Key_Right) << "" << true;
+        QTest::newRow("enter, for the Enter chain") << int(Qt::Key_Return) << "\r" << true;
         QTest::newRow("letter") << int(Qt::Key_A) << "a" << false;
         QTest::newRow("blank") << int(Qt::Key_Space) << " " << false;
         QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << false;
@@ -50,7 +52,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(bool, passes);
-        QCOMPARE(totalAcceptsKey(key, text), passes);
+        QCOMPARE(keyPassesFilter(key, text, kDigits), passes);
     }
 
     void participantLines()

@@ -477,6 +477,13 @@ private slots:
         card->txtQuota->clear();
         QTest::keyClicks(card->txtQuota, QStringLiteral("-12,5e"));
         QCOMPARE(card->txtQuota->text(), QStringLiteral("12,5"));
+        // Movement keys other than the two arrows are swallowed too.
+        QTest::keyClick(card->txtQuota, Qt::Key_Home);
+        QTest::keyClick(card->txtQuota, Qt::Key_9);
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,59"));
+        QTest::keyClick(card->txtQuota, Qt::Key_Left);
+        QTest::keyClick(card->txtQuota, Qt::Key_8);
+        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,589"));
 
         QTest::keyClicks(card->txtSesso, QStringLiteral("f"));
         QCOMPARE(card->txtSesso->text(), QStringLiteral("F"));
