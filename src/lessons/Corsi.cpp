@@ -3,9 +3,11 @@
 #include "shell/Clock.h"
 #include "shell/DateField.h"
 #include "shell/EnterKey.h"
+#include "shell/FieldExit.h"
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
+#include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
 #include "storage/RecordFile.h"
@@ -49,9 +51,9 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
     enterMovesFocus(txtTotale, txtLocation);
     enterMovesFocus(txtLocation, txtNote);
     enterMovesFocus(txtNote, txtTipo);
-    for (QWidget* field : {static_cast<QWidget*>(txtOraInizio), static_cast<QWidget*>(txtOraFine),
-                           static_cast<QWidget*>(txtTotale)})
-        field->installEventFilter(this);
+    for (QLineEdit* time : {txtOraInizio, txtOraFine})
+        onFieldExit(time, [time] { time->setText(normalisedTime(time->text())); });
+    onFieldExit(txtTotale, [this] { txtTotale->setText(normalisedTotal(txtTotale->text())); });
 
     m_hints = new StatusHints(panInfo);
     const std::pair<QWidget*, const char*> hints[] = {
@@ -117,23 +119,6 @@ void TfrmCorsi::closeEvent(QCloseEvent* event)
 {
     showLauncher();
     event->accept();
-}
-
-bool TfrmCorsi::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut)
-        fieldExit(static_cast<QWidget*>(watched));
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmCorsi::fieldExit(QWidget* field)
-{
-    if (field == txtOraInizio || field == txtOraFine) {
-        auto* time = static_cast<QLineEdit*>(field);
-        time->setText(normalisedTime(time->text()));
-    } else if (field == txtTotale) {
-        txtTotale->setText(normalisedTotal(txtTotale->text()));
-    }
 }
 
 void TfrmCorsi::keepParticipantsWithinLimit(int position, int added)
@@ -215,27 +200,16 @@ void TfrmCorsi::cmdDuplicaClick()
 
 void TfrmCorsi::cmdSalvaClick()
 {
-    QWidget* editing = focusWidget();
-    btnFocus->setFocus(Qt::OtherFocusReason);
-    // The focus change runs the exit rule of the field being edited; an
-    // inactive window gets no focus events, so the rule is applied here too
-    // (it changes nothing a second time).
-    fieldExit(editing);
-
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {txtTipo, "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."},
-        {txtData, "Attenzione: per salvare la scheda è necessario indicare la data della lezione."},
-        {txtOraInizio, "Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."},
-        {txtOraFine, "Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."},
-        {txtIstruttore, "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."},
-    };
-    for (const auto& [field, message] : required) {
-        if (trimBlanks(field->text()).isEmpty()) {
-            showWarning(QString::fromUtf8(message));
-            field->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // An emptied time or total takes its normal form before the check.
+    commitFieldBeingEdited(btnFocus);
+    if (!checkRequiredFields({
+            {txtTipo, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.")},
+            {txtData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della lezione.")},
+            {txtOraInizio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione.")},
+            {txtOraFine, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione.")},
+            {txtIstruttore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.")},
+        }))
+        return;
 
     TSchedaLezione lesson;
     lesson.Tipo = txtTipo->text();

@@ -41,12 +41,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void navigate(CardCommand command);
     // What leaving a field does to its text (the times and the total).
-    void fieldExit(QWidget* field);
     void keepParticipantsWithinLimit(int position, int added);
     QString courseFile() const;
 

@@ -7,6 +7,7 @@
 #include "members/Zoom.h"
 #include "shell/DateField.h"
 #include "shell/EnterKey.h"
+#include "shell/FieldExit.h"
 #include "shell/FileDialogs.h"
 #include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
@@ -14,6 +15,7 @@
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/Modal.h"
+#include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
 #include "storage/RecordFile.h"
@@ -40,25 +42,6 @@ const QString kDuplicated = QStringLiteral(
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
 
-// Runs `exit` each time `field` loses the keyboard focus.
-class FocusOutHook : public QObject {
-public:
-    FocusOutHook(QWidget* field, std::function<void()> exit) : QObject(field), m_exit(std::move(exit))
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_exit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_exit;
-};
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
@@ -88,7 +71,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
     allowOnlyCharacters(txtProfessione, kDigits);
     allowOnlyCharacters(txtCel, kDigits);
     allowOnlyCharacters(txtQuota, kDigitsAndComma);
-    m_quotaExitHook = new FocusOutHook(txtQuota, [this] { txtQuotaExit(); });
+    onFieldExit(txtQuota, [this] { txtQuotaExit(); });
     connect(txtSesso, &QLineEdit::textEdited, this, &TfrmTiratori::txtSessoTyping);
     connect(txtCodFisc, &QLineEdit::textEdited, this, &TfrmTiratori::txtCodFiscTyping);
     connect(txtEmail, &QLineEdit::textEdited, this, &TfrmTiratori::txtEmailTyping);
@@ -160,13 +143,6 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
                                 static_cast<QWidget*>(shpSfondo), static_cast<QWidget*>(shpFoto),
                                 static_cast<QWidget*>(imgFoto), static_cast<QWidget*>(bkgPulsantiFoto)})
         hints->clearOn(background);
-}
-
-TfrmTiratori::~TfrmTiratori()
-{
-    // Tearing the window down takes the focus away from the fee too; the
-    // card is gone by then and must not be normalised.
-    delete m_quotaExitHook;
 }
 
 std::array<QLineEdit*, 26> TfrmTiratori::dataFields() const
@@ -252,32 +228,19 @@ void TfrmTiratori::cmdDuplicaClick()
 
 void TfrmTiratori::cmdSalvaClick()
 {
-    // The field being edited finishes its exit handling (the fee takes its
-    // normal form) before anything is read. A window that is not active gets
-    // no focus events, so the fee's exit then runs here.
-    const bool leavingFee = focusWidget() == txtQuota;
-    const int feeExits = m_quotaExits;
-    btnFocus->setFocus(Qt::OtherFocusReason);
-    if (leavingFee && m_quotaExits == feeExits)
-        txtQuotaExit();
-
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {txtTiratore, "Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto."},
-        {txtStudio, "Attenzione: per salvare la scheda è necessario indicare la data di scadenza del certificato medico."},
-        {txtEnte, "Attenzione: per salvare la scheda è necessario indicare l'attività sportiva praticata."},
-        {txtCel, "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto."},
-        {txtTessera, "Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto."},
-        {txtQuota, "Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto."},
-        {txtInizioTes, "Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera."},
-        {txtFineTes, "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera."},
-    };
-    for (const auto& [field, message] : required) {
-        if (trimBlanks(field->text()).isEmpty()) {
-            showWarning(QString::fromUtf8(message));
-            field->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // The fee takes its normal form before anything is read.
+    commitFieldBeingEdited(btnFocus);
+    if (!checkRequiredFields({
+            {txtTiratore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto.")},
+            {txtStudio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza del certificato medico.")},
+            {txtEnte, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'attività sportiva praticata.")},
+            {txtCel, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto.")},
+            {txtTessera, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto.")},
+            {txtQuota, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto.")},
+            {txtInizioTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera.")},
+            {txtFineTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera.")},
+        }))
+        return;
 
     const bool update = !trimBlanks(lblPosizione->text()).isEmpty();
     try {
@@ -369,7 +332,6 @@ void TfrmTiratori::btnFocusClick()
 
 void TfrmTiratori::txtQuotaExit()
 {
-    ++m_quotaExits;
     txtQuota->setText(normaliseFee(txtQuota->text()));
 }
 

@@ -16,7 +16,6 @@ struct TSchedaIscritto;
 class TfrmTiratori : public QWidget, public Ui::TfrmTiratori {
 public:
     explicit TfrmTiratori(QWidget* parent = nullptr);
-    ~TfrmTiratori() override;
 
     void cmdNuovoClick();
     void cmdDuplicaClick();
@@ -78,6 +77,4 @@ private:
     void navigate(CardCommand command);
     void showBlankPhoto();
 
-    int m_quotaExits = 0;
-    QObject* m_quotaExitHook = nullptr;
 };

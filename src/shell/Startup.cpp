@@ -91,6 +91,10 @@ void createWindows()
 
 void destroyWindows()
 {
+    // The field being edited loses the focus while its window still stands,
+    // so that its exit rule never runs on a window half destroyed.
+    if (QWidget* editing = QApplication::focusWidget())
+        editing->clearFocus();
     WindowSet& set = windows();
     for (auto it = set.creationOrder.rbegin(); it != set.creationOrder.rend(); ++it)
         delete *it;

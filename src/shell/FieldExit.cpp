@@ -1,0 +1,56 @@
+#include "shell/FieldExit.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char* const kHookProperty = "zefiranoFieldExit";
+
+class ExitHook : public QObject {
+public:
+    ExitHook(QWidget* field, std::function<void()> exit) : QObject(field), m_exit(std::move(exit))
+    {
+        field->setProperty(kHookProperty, QVariant::fromValue(static_cast<void*>(this)));
+        field->installEventFilter(this);
+    }
+
+    void run()
+    {
+        ++m_runs;
+        m_exit();
+    }
+    int runs() const { return m_runs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            run();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_exit;
+    int m_runs = 0;
+};
+
+ExitHook* hookOf(QWidget* field)
+{
+    return field ? static_cast<ExitHook*>(field->property(kHookProperty).value<void*>()) : nullptr;
+}
+}
+
+void onFieldExit(QWidget* field, std::function<void()> exit)
+{
+    new ExitHook(field, std::move(exit));
+}
+
+void commitFieldBeingEdited(QWidget* focusButton)
+{
+    ExitHook* hook = hookOf(focusButton->window()->focusWidget());
+    const int runsBefore = hook ? hook->runs() : 0;
+    focusButton->setFocus(Qt::OtherFocusReason);
+    if (hook && hook->runs() == runsBefore)
+        hook->run();
+}
