@@ -10,6 +10,7 @@
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
+#include "storage/CardMessages.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
 #include "storage/Text.h"
@@ -20,10 +21,6 @@
 #include <QTextCursor>
 
 #include <optional>
-
-namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-}
 
 TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
 {
@@ -186,16 +183,14 @@ void TfrmCorsi::cmdNuovoClick()
 void TfrmCorsi::cmdDuplicaClick()
 {
     if (trimBlanks(lblPosizione->text()).isEmpty()) {
-        showWarning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già "
-                                   "stata inserita in archivio."));
+        showWarning(kDuplicateUnsavedMessage);
         return;
     }
     lblPosizione->clear();
     txtData->clear();
     chkConfermata->setChecked(false);
     txtData->setFocus(Qt::OtherFocusReason);
-    showInformation(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                   "Al termine premere Salva per inserire la scheda in archivio."));
+    showInformation(kDuplicatedMessage);
 }
 
 void TfrmCorsi::cmdSalvaClick()
@@ -232,10 +227,10 @@ void TfrmCorsi::cmdSalvaClick()
         if (!shown.isEmpty()) {
             position = shown.toInt();
             file.write(position, lesson.toBytes());
-            message = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+            message = kRecordUpdatedMessage;
         } else {
             position = file.append(lesson.toBytes());
-            message = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+            message = kRecordAppendedMessage;
         }
         lblPosizione->setText(QString::number(position));
         file.close();
@@ -263,7 +258,7 @@ void TfrmCorsi::navigate(CardCommand command)
             file.close();
             if (step.clearsPosition)
                 lblPosizione->clear();
-            showInformation(kEmptyArchive);
+            showInformation(kEmptyArchiveMessage);
             return;
         case NavigationStep::Show: {
             const TSchedaLezione lesson = TSchedaLezione::fromBytes(file.read(step.position));

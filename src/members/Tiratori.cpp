@@ -18,6 +18,7 @@
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
+#include "storage/CardMessages.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 #include "storage/Text.h"
@@ -30,14 +31,6 @@
 namespace {
 const QColor kBeige(0xF5, 0xF5, 0xDC);
 
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicateUnsaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
 
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
@@ -215,7 +208,7 @@ void TfrmTiratori::cmdNuovoClick()
 void TfrmTiratori::cmdDuplicaClick()
 {
     if (trimBlanks(lblPosizione->text()).isEmpty()) {
-        showWarning(kDuplicateUnsaved);
+        showWarning(kDuplicateUnsavedMessage);
         return;
     }
     for (QLabel* label : attachmentLabels())
@@ -223,7 +216,7 @@ void TfrmTiratori::cmdDuplicaClick()
     lblPosizione->clear();
     showBlankPhoto();
     txtTiratore->setFocus(Qt::OtherFocusReason);
-    showInformation(kDuplicated);
+    showInformation(kDuplicatedMessage);
 }
 
 void TfrmTiratori::cmdSalvaClick()
@@ -266,7 +259,7 @@ void TfrmTiratori::cmdSalvaClick()
         return;
     }
     SalvaFotoScheda();
-    showInformation(update ? kUpdated : kAppended);
+    showInformation(update ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
 void TfrmTiratori::navigate(CardCommand command)
@@ -282,7 +275,7 @@ void TfrmTiratori::navigate(CardCommand command)
             archive.close();
             if (step.clearsPosition)
                 lblPosizione->clear();
-            showInformation(kEmptyArchive);
+            showInformation(kEmptyArchiveMessage);
             return;
         }
         const TSchedaIscritto record = TSchedaIscritto::fromBytes(archive.read(step.position));

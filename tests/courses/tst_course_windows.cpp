@@ -37,16 +37,6 @@ const QString kConfirmDelete = QStringLiteral(
     "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
 const QString kDeleted = QStringLiteral("L'archivio del corso è stato eliminato con successo.");
 
-QList<QWidget*> visibleWindows()
-{
-    QList<QWidget*> visible;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            visible.append(w);
-    }
-    return visible;
-}
-
 // Types each character as a key of its own, whatever the keyboard layout.
 void typeKeys(QWidget* widget, const QString& text)
 {

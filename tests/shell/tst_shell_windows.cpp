@@ -32,16 +32,6 @@ const QString kReadFailed = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.");
 
-QList<QWidget*> visibleWindows()
-{
-    QList<QWidget*> visible;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            visible.append(w);
-    }
-    return visible;
-}
-
 // The receiving date field of a screen; screens that do not have theirs yet
 // get a stand-in with the same name.
 QLineEdit* dateTarget(QWidget* screen, const char* name)

@@ -9,7 +9,9 @@
 #include "shell/Modal.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QWidget>
 #include <QList>
 #include <QPair>
 #include <QtTest>
@@ -43,3 +45,14 @@ struct OpenRecorder {
     OpenRecorder() { setOpenHandler([this](const QString& target) { opened.append(target); }); }
     ~OpenRecorder() { setOpenHandler({}); }
 };
+
+// The top-level windows on screen, to check which screen a step left showing.
+inline QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> visible;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            visible.append(w);
+    }
+    return visible;
+}
