@@ -18,6 +18,7 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent)
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
     txtFile->setMaxLength(250);
+    // The highlight owns the field's style rules; its font is set in the layout.
     highlightByBackground(txtFile);
     refuseCharacters(txtFile, kCourseNameRefusedCharacters);
     connect(btnApplica, &QToolButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -212,7 +213,8 @@ void TfrmCorsi::cmdSalvaClick()
     lesson.OraInizio = txtOraInizio->text();
     lesson.OraFine = txtOraFine->text();
     lesson.Istruttore = txtIstruttore->text();
-    lesson.Partecipanti = recordTextFromMemo(txtPartecipanti->toPlainText());
+    // The raw text: the plain text would turn no-break spaces into blanks.
+    lesson.Partecipanti = recordTextFromMemo(txtPartecipanti->document()->toRawText());
     lesson.Totale = txtTotale->text();
     lesson.Location = txtLocation->text();
     lesson.Note = txtNote->text();

@@ -44,7 +44,8 @@ protected:
 
 private:
     void navigate(CardCommand command);
-    // What leaving a field does to its text (the times and the total).
+    // Cuts what was just typed or pasted into the participants beyond the
+    // length of their record field.
     void keepParticipantsWithinLimit(int position, int added);
     QString courseFile() const;
 

@@ -25,6 +25,8 @@ QString memoTextFromRecord(const QString& stored)
 QString recordTextFromMemo(const QString& memo)
 {
     QString text = memo;
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }

@@ -54,8 +54,9 @@ public:
 
 private:
     QObject m_context;
-    QMediaCaptureSession m_session;
+    // The sink outlives the session that feeds it.
     QVideoSink m_sink;
+    QMediaCaptureSession m_session;
     std::unique_ptr<QCamera> m_camera;
 };
 }

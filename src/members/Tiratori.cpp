@@ -35,6 +35,23 @@ const QColor kBeige(0xF5, 0xF5, 0xDC);
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
 
+// Puts a typing rule's result back into the field. Setting the text sends the
+// caret to the end, so it is done only when the rule changed something, and
+// the caret is put back where the user was typing, less the blanks removed in
+// front of it.
+void replaceTypedText(QLineEdit* field, const QString& text)
+{
+    const QString typed = field->text();
+    if (text == typed)
+        return;
+    qsizetype leadingBlanks = 0;
+    while (leadingBlanks < typed.size() && trimBlanks(QString(typed.at(leadingBlanks))).isEmpty())
+        ++leadingBlanks;
+    const qsizetype cursor = field->cursorPosition();
+    field->setText(text);
+    field->setCursorPosition(int(qBound(qsizetype(0), cursor - qMin(cursor, leadingBlanks), text.size())));
+}
+
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
@@ -269,8 +286,10 @@ void TfrmTiratori::navigate(CardCommand command)
         archive.open();
         const NavigationStep step =
             navigationStep(command, archive.count(), positionFromText(lblPosizione->text()));
-        if (step.kind == NavigationStep::Nothing)
+        if (step.kind == NavigationStep::Nothing) {
+            archive.close();
             return;
+        }
         if (step.kind == NavigationStep::EmptyArchive) {
             archive.close();
             if (step.clearsPosition)
@@ -330,17 +349,17 @@ void TfrmTiratori::txtQuotaExit()
 
 void TfrmTiratori::txtSessoTyping()
 {
-    txtSesso->setText(upperAsciiLetters(trimBlanks(txtSesso->text())));
+    replaceTypedText(txtSesso, upperAsciiLetters(trimBlanks(txtSesso->text())));
 }
 
 void TfrmTiratori::txtCodFiscTyping()
 {
-    txtCodFisc->setText(upperAsciiLetters(trimBlanks(txtCodFisc->text())));
+    replaceTypedText(txtCodFisc, upperAsciiLetters(trimBlanks(txtCodFisc->text())));
 }
 
 void TfrmTiratori::txtEmailTyping()
 {
-    txtEmail->setText(trimBlanks(txtEmail->text()));
+    replaceTypedText(txtEmail, trimBlanks(txtEmail->text()));
 }
 
 void TfrmTiratori::showBlankPhoto()

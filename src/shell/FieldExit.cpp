@@ -1,6 +1,7 @@
 #include "shell/FieldExit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -25,8 +26,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
-            run();
+        // A menu opening over the field or another window coming to the front
+        // leaves the user still editing it: only a real move away counts.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                run();
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -4,8 +4,10 @@
 
 class QWidget;
 
-// Runs `exit` whenever `field` loses the keyboard focus: where a field puts
-// its text into its normal form. Exit rules must be safe to run twice.
+// Runs `exit` whenever the user leaves `field` (the focus moves elsewhere in
+// its window; a popup menu or a switch to another window does not count):
+// where a field puts its text into its normal form. Exit rules must be safe
+// to run twice.
 void onFieldExit(QWidget* field, std::function<void()> exit);
 
 // A card's save first hands the focus to its focus button, so that the field

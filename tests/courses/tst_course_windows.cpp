@@ -112,6 +112,9 @@ private slots:
         TfrmCreaCatalogo* w = openCreation();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), w->txtFile);
+        // The focus highlight keeps the name's large bold face.
+        QCOMPARE(w->txtFile->font().family(), QStringLiteral("Verdana"));
+        QVERIFY(w->txtFile->font().bold());
         QTest::keyClicks(w->txtFile, QStringLiteral("  Pilates  "));
         w->btnApplica->click();
 

@@ -58,6 +58,9 @@ private slots:
     void participantLines()
     {
         QCOMPARE(recordTextFromMemo(QStringLiteral("Anna\nBruno\n\nCarla")), QStringLiteral("Anna\r\nBruno\r\n\r\nCarla"));
+        // The memo's raw text separates its lines with paragraph or line separators.
+        QCOMPARE(recordTextFromMemo(QStringLiteral("Anna\u2029Bruno\u2028Carla\u00A0Rossi")),
+                 QStringLiteral("Anna\r\nBruno\r\nCarla\u00A0Rossi"));
         QCOMPARE(memoTextFromRecord(QStringLiteral("Anna\r\nBruno\rCarla\nDario\r\n")),
                  QStringLiteral("Anna\nBruno\nCarla\nDario\n"));
         const QString memo = QStringLiteral("Anna (cel. 333)\n\nBruno");

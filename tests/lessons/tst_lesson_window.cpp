@@ -94,7 +94,8 @@ class TestLessonWindow : public QObject {
         w->txtOraInizio->setText(QStringLiteral("9.30"));
         w->txtOraFine->setText(QStringLiteral("10:30"));
         w->txtIstruttore->setText(QStringLiteral("Giulia "));
-        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi Ugo (cel. 333444)\n"));
+        // A no-break space, as a name may hold, is a character of its own.
+        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
         w->txtTotale->setText(QStringLiteral("12"));
         w->txtLocation->setText(QStringLiteral("Sala è"));
         w->txtNote->setText(QStringLiteral("Portare il tappetino"));
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(field(record, "OraFine"), stored("10:30", 6));
         QCOMPARE(field(record, "Istruttore"), stored("Giulia ", 121));
         QCOMPARE(field(record, "Partecipanti"),
-                 stored("Rossi Anna (cel. 333111)\r\nVerdi Ugo (cel. 333444)\r\n", 5001));
+                 stored("Rossi Anna (cel. 333111)\r\nVerdi\xA0Ugo (cel. 333444)\r\n", 5001));
         QCOMPARE(field(record, "Totale"), stored("12", 6));
         QCOMPARE(field(record, "Location"), stored("Sala \xE8", 121));
         QCOMPARE(field(record, "Note"), stored("Portare il tappetino", 501));

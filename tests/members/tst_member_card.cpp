@@ -498,6 +498,19 @@ private slots:
         QCOMPARE(card->txtCodFisc->text(), QStringLiteral("RSSMRà1"));
         QTest::keyClicks(card->txtEmail, QStringLiteral(" a@b.it "));
         QCOMPARE(card->txtEmail->text(), QStringLiteral("a@b.it"));
+
+        // Correcting inside the text: the rules leave the caret where the user types.
+        card->txtEmail->setCursorPosition(1);
+        QTest::keyClicks(card->txtEmail, QStringLiteral("nna"));
+        QCOMPARE(card->txtEmail->text(), QStringLiteral("anna@b.it"));
+        card->txtCodFisc->setText(QStringLiteral("RSSMRA"));
+        card->txtCodFisc->setCursorPosition(3);
+        QTest::keyClicks(card->txtCodFisc, QStringLiteral("xy"));
+        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("RSSXYMRA"));
+        card->txtCodFisc->setCursorPosition(0);
+        QTest::keyClicks(card->txtCodFisc, QStringLiteral(" k"));
+        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("KRSSXYMRA"));
+        QCOMPARE(card->txtCodFisc->cursorPosition(), 1);
     }
 
     void feeTakesItsFormOnLeaving()

@@ -1,4 +1,5 @@
 #include "shell/EnterKey.h"
+#include "shell/FieldExit.h"
 #include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
@@ -118,6 +119,25 @@ private slots:
         QTest::keyClick(w.second, Qt::Key_A);
         QCOMPARE(w.second->text(), QStringLiteral("a"));
         QCOMPARE(confirmed, 1);
+    }
+
+    void fieldExitRuns()
+    {
+        TwoFields w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        int runs = 0;
+        onFieldExit(w.first, [&] { ++runs; });
+        w.first->setFocus();
+        w.second->setFocus(Qt::TabFocusReason);
+        QCOMPARE(runs, 1);
+        w.first->setFocus();
+        QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(w.first, &menu);
+        QCOMPARE(runs, 1);
+        // Saving runs the rule of the field being edited exactly once.
+        commitFieldBeingEdited(w.elsewhere);
+        QCOMPARE(QApplication::focusWidget(), w.elsewhere);
+        QCOMPARE(runs, 2);
     }
 
     void frameFollowsTheFocus()
