@@ -20,7 +20,7 @@ void touch(const QString& path, const QByteArray& content = QByteArray())
 class TestCourseName : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void check_data()
     {
         QTest::addColumn<QString>("typed");
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(dir.mkdir(QStringLiteral("Sotto.gym")));
         touch(folder.path(QStringLiteral("Sotto.gym/Interno.gym")));
         QCOMPARE(listCourseFiles(programFolder()),
-                 (QStringList{"aerobica.gym", "Pilates.gym", "pilates.gym", "VECCHIO.GYM", "Zumba.gym"}));
+                 (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("pilates.gym"), QStringLiteral("VECCHIO.GYM"), QStringLiteral("Zumba.gym")}));
     }
 
     void missingFolderListsNothing()
@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("folderInTheWay");
         QTest::newRow("a folder of that name") << "Cartella.gym" << true;
-        QTest::newRow("name too long for the system") << QString(250, QChar(0xE8)) + ".gym" << false;
+        QTest::newRow("name too long for the system") << QString(250, QChar(0xE8)) + u".gym" << false;
     }
     void failureLeavesNothing()
     {

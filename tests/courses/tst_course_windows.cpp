@@ -90,7 +90,7 @@ class TestCourseWindows : public QObject {
         found.first()->setSelected(true);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TempProgramFolder>();
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("Cartella.gym")));
         TfrmApriCatalogo* w = openList();
         QCOMPARE(visibleWindows(), QList<QWidget*>{w});
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{"aerobica.gym", "Pilates.gym", "Zumba.gym"}));
+        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
         QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 3 corsi."));
         QVERIFY(w->lstFiles->selectedItems().isEmpty());
         QCOMPARE(w->lstFiles->item(0)->font().family(), QStringLiteral("Courier New"));
@@ -243,7 +243,7 @@ private slots:
         w->btnAnnulla->click();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
         openList();
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{"aerobica.gym", "Boxe.gym", "Pilates.gym", "Zumba.gym"}));
+        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Boxe.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
         QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 4 corsi."));
     }
 
@@ -275,8 +275,8 @@ private slots:
         w->btnElimina->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
-        QCOMPARE(folderEntries(), (QStringList{"Boxe.gym", "Yoga.gym"}));
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{"Boxe.gym", "Yoga.gym"}));
+        QCOMPARE(folderEntries(), (QStringList{QStringLiteral("Boxe.gym"), QStringLiteral("Yoga.gym")}));
+        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("Boxe.gym"), QStringLiteral("Yoga.gym")}));
         QCOMPARE(w->lstFiles->selectedItems().size(), 1);
     }
 
@@ -291,7 +291,7 @@ private slots:
         w->btnElimina->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
-        QCOMPARE(itemTexts(w->lstFiles), QStringList{"Boxe.gym"});
+        QCOMPARE(itemTexts(w->lstFiles), QStringList{QStringLiteral("Boxe.gym")});
         QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 1 corsi."));
     }
 
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), message);
         QCOMPARE(visibleWindows(), QList<QWidget*>{w});
-        QCOMPARE(folderEntries(), withCourse ? QStringList{"Yoga.gym"} : QStringList());
+        QCOMPARE(folderEntries(), withCourse ? QStringList{QStringLiteral("Yoga.gym")} : QStringList());
     }
 
     void openingHandsTheCourseToTheLessonCard()

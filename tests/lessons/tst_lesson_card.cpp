@@ -6,7 +6,7 @@
 class TestLessonCard : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void leavingFields_data()
     {
         QTest::addColumn<QString>("typed");

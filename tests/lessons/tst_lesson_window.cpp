@@ -108,7 +108,7 @@ class TestLessonWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TempProgramFolder>();

@@ -64,7 +64,7 @@ class TestMemberCard : public QObject {
         command->click();
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TempProgramFolder>();
@@ -238,16 +238,16 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("message");
         const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-        QTest::newRow("name") << QStringList{"txtTiratore"} << "txtTiratore" << start + "cognome e nome dell'iscritto.";
-        QTest::newRow("certificate") << QStringList{"txtStudio"} << "txtStudio" << start + "la data di scadenza del certificato medico.";
-        QTest::newRow("sport") << QStringList{"txtEnte"} << "txtEnte" << start + "l'attività sportiva praticata.";
-        QTest::newRow("mobile") << QStringList{"txtCel"} << "txtCel" << start + "il numero di cellulare dell'iscritto.";
-        QTest::newRow("card number") << QStringList{"txtTessera"} << "txtTessera" << start + "il numero di tessera dell'iscritto.";
-        QTest::newRow("fee") << QStringList{"txtQuota"} << "txtQuota" << start + "la quota versata dall'iscritto.";
-        QTest::newRow("release date") << QStringList{"txtInizioTes"} << "txtInizioTes" << start + "la data di rilascio della tessera.";
-        QTest::newRow("expiry date") << QStringList{"txtFineTes"} << "txtFineTes" << start + "la data di scadenza della tessera.";
-        QTest::newRow("name before mobile") << QStringList{"txtCel", "txtTiratore"} << "txtTiratore" << start + "cognome e nome dell'iscritto.";
-        QTest::newRow("blanks are empty") << QStringList{"txtFineTes", "txtEnte"} << "txtEnte" << start + "l'attività sportiva praticata.";
+        QTest::newRow("name") << QStringList{QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
+        QTest::newRow("certificate") << QStringList{QStringLiteral("txtStudio")} << "txtStudio" << start + u"la data di scadenza del certificato medico.";
+        QTest::newRow("sport") << QStringList{QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
+        QTest::newRow("mobile") << QStringList{QStringLiteral("txtCel")} << "txtCel" << start + u"il numero di cellulare dell'iscritto.";
+        QTest::newRow("card number") << QStringList{QStringLiteral("txtTessera")} << "txtTessera" << start + u"il numero di tessera dell'iscritto.";
+        QTest::newRow("fee") << QStringList{QStringLiteral("txtQuota")} << "txtQuota" << start + u"la quota versata dall'iscritto.";
+        QTest::newRow("release date") << QStringList{QStringLiteral("txtInizioTes")} << "txtInizioTes" << start + u"la data di rilascio della tessera.";
+        QTest::newRow("expiry date") << QStringList{QStringLiteral("txtFineTes")} << "txtFineTes" << start + u"la data di scadenza della tessera.";
+        QTest::newRow("name before mobile") << QStringList{QStringLiteral("txtCel"), QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
+        QTest::newRow("blanks are empty") << QStringList{QStringLiteral("txtFineTes"), QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
     }
     void requiredFields()
     {

@@ -10,7 +10,7 @@
 class TestMemberCore : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fee_data()
     {
         QTest::addColumn<QString>("typed");

@@ -91,7 +91,7 @@ class TestMemberPhoto : public QObject {
     std::unique_ptr<TempProgramFolder> m_folder;
     TfrmTiratori* card = nullptr;
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TempProgramFolder>();

@@ -52,15 +52,15 @@ void onNextMessageBox(std::function<void(QMessageBox*)> inspect)
 class TestConventions : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void dateText_data()
     {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("text");
-        QTest::newRow("slash") << QDate(2025, 3, 7) << QChar('/') << "07/03/2025";
-        QTest::newRow("dot") << QDate(2025, 3, 7) << QChar('.') << "07.03.2025";
-        QTest::newRow("end of year") << QDate(1999, 12, 31) << QChar('/') << "31/12/1999";
+        QTest::newRow("slash") << QDate(2025, 3, 7) << QChar(u'/') << "07/03/2025";
+        QTest::newRow("dot") << QDate(2025, 3, 7) << QChar(u'.') << "07.03.2025";
+        QTest::newRow("end of year") << QDate(1999, 12, 31) << QChar(u'/') << "31/12/1999";
     }
     void dateText()
     {

@@ -18,7 +18,7 @@ private:
         file.write(bytes);
     }
 
-private slots:
+private Q_SLOTS:
     void scrambleRoundTrips_data()
     {
         QTest::addColumn<QString>("password");

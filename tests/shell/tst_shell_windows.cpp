@@ -73,7 +73,7 @@ class TestShellWindows : public QObject {
         frmCambiaPassword()->txtConferma->setText(confirm);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TempProgramFolder>();
@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("euro sign") << "primoingressok" << "caro€" << "caro€" << int(MessageKind::Warning)
                                    << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
                                       "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
-        QTest::newRow("256 characters") << "primoingressok" << QString(256, 'x') << QString(256, 'x') << int(MessageKind::Warning)
+        QTest::newRow("256 characters") << "primoingressok" << QString(256, u'x') << QString(256, u'x') << int(MessageKind::Warning)
                                         << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
                                            "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
     }

@@ -6,7 +6,7 @@
 class TestAnsi : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everyByteRoundTrips();
     void mapsBytesBothWays_data();
     void mapsBytesBothWays();

@@ -55,7 +55,7 @@ QByteArray readRaw(const QString& path)
 // Permissions mean nothing to root: the probe tells whether a test on them can run.
 bool permissionsEnforced(const QString& readOnlyFolder)
 {
-    QFile probe(readOnlyFolder + "/probe");
+    QFile probe(readOnlyFolder + u"/probe");
     if (probe.open(QIODevice::WriteOnly)) {
         probe.close();
         probe.remove();
@@ -83,7 +83,7 @@ bool waitingForLock(qint64 pid)
 void startAppender(QProcess& child, const QString& path, int count, char tag)
 {
     child.setProgram(QStringLiteral(RECORD_APPENDER));
-    child.setArguments({path, QString::number(S), QString::number(count), QString(QChar(tag))});
+    child.setArguments({path, QString::number(S), QString::number(count), QString(QLatin1Char(tag))});
     child.start();
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
 }
@@ -100,7 +100,7 @@ void finishAppender(QProcess& child)
 class TestRecordFile : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
 
     void openCreatesMissingFile();
@@ -131,7 +131,7 @@ void TestRecordFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_path = m_dir->filePath("Archivio.dat");
+    m_path = m_dir->filePath(QStringLiteral("Archivio.dat"));
 }
 
 void TestRecordFile::openCreatesMissingFile()
@@ -317,7 +317,7 @@ void TestRecordFile::openFailsOnUnopenablePath_data()
 void TestRecordFile::openFailsOnUnopenablePath()
 {
     QFETCH(QString, name);
-    QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     RecordFile file(m_dir->filePath(name), S);
     QVERIFY_THROWS_EXCEPTION(RecordFileError, file.open());
     QVERIFY_THROWS_EXCEPTION(RecordFileError, file.count());
@@ -325,18 +325,18 @@ void TestRecordFile::openFailsOnUnopenablePath()
 
 void TestRecordFile::openFailsWithoutWritePermission()
 {
-    const QString folder = m_dir->filePath("readonly");
-    QVERIFY(QDir(m_dir->path()).mkdir("readonly"));
-    const QString existing = folder + "/Esistente.dat";
+    const QString folder = m_dir->filePath(QStringLiteral("readonly"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("readonly")));
+    const QString existing = folder + u"/Esistente.dat";
     writeRaw(existing, fileContents(1));
     QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     const bool enforced = permissionsEnforced(folder);
     if (enforced) {
-        RecordFile missing(folder + "/Archivio.dat", S);
+        RecordFile missing(folder + u"/Archivio.dat", S);
         QVERIFY_THROWS_EXCEPTION(RecordFileError, missing.open());
-        QVERIFY(!QFile::exists(folder + "/Archivio.dat"));
+        QVERIFY(!QFile::exists(folder + u"/Archivio.dat"));
 
         RecordFile readOnly(existing, S);
         QVERIFY_THROWS_EXCEPTION(RecordFileError, readOnly.open());
@@ -417,12 +417,12 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
     int last[2] = {-1, -1};  // each child appends in order, so its numbers must rise
     for (int k = 0; k < 2 * PerChild; ++k) {
         const QByteArray record = all.mid(qsizetype(k) * S, S);
-        QVERIFY2(appender::intact(record), qPrintable(QString("record %1 is torn").arg(k + 1)));
+        QVERIFY2(appender::intact(record), qPrintable(QStringLiteral("record %1 is torn").arg(k + 1)));
         const int child = appender::tagOf(record) == 'A' ? 0 : appender::tagOf(record) == 'B' ? 1 : -1;
         const int sequence = appender::sequenceOf(record);
-        QVERIFY2(child >= 0 && sequence < PerChild, qPrintable(QString("record %1 is foreign").arg(k + 1)));
+        QVERIFY2(child >= 0 && sequence < PerChild, qPrintable(QStringLiteral("record %1 is foreign").arg(k + 1)));
         ++seen[child][sequence];
-        QVERIFY2(sequence > last[child], qPrintable(QString("record %1 out of order").arg(k + 1)));
+        QVERIFY2(sequence > last[child], qPrintable(QStringLiteral("record %1 out of order").arg(k + 1)));
         last[child] = sequence;
     }
     for (int child = 0; child < 2; ++child) {

@@ -35,7 +35,7 @@ QByteArray recordWith(int offset, int lengthByte, const QByteArray& text)
 class TestSchedaIscritto : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void layout_data();
     void layout();
     void emptyCard();
@@ -148,7 +148,7 @@ void TestSchedaIscritto::storesOneField_data()
         << "Citta" << "\t\r\nMilano\x01 " << QByteArray("Milano") << "Milano";
     // Only codes up to 32 are blanks: a no-break space stays.
     QTest::newRow("no-break space kept")
-        << "Citta" << QString(QChar(0xA0)) + "Roma" << QByteArray("\xA0Roma") << QString(QChar(0xA0)) + "Roma";
+        << "Citta" << QString(QChar(0xA0)) + u"Roma" << QByteArray("\xA0Roma") << QString(QChar(0xA0)) + u"Roma";
     QTest::newRow("51 characters keep 50")
         << "Nominativo" << QString(50, u'n') + u'Z' << QByteArray(50, 'n') << QString(50, u'n');
     QTest::newRow("one-character field") << "Sesso" << "MF" << QByteArray("M") << "M";
@@ -259,9 +259,9 @@ void TestSchedaIscritto::shortOrLongInput()
     QFETCH(QString, desc03);
 
     TSchedaIscritto full;
-    full.Nominativo = "Rossi Mario";
-    full.Sesso = "M";
-    full.Desc03 = "fine";
+    full.Nominativo = QStringLiteral("Rossi Mario");
+    full.Sesso = QStringLiteral("M");
+    full.Desc03 = QStringLiteral("fine");
     QByteArray bytes = full.toBytes();
     bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), 'q');
 

@@ -36,7 +36,7 @@ QByteArray zeroRecordWith(int offset, const QByteArray& bytes)
 class TestSchedaLezione : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void layout_data();
     void layout();
     void emptyCard();
@@ -144,7 +144,7 @@ void TestSchedaLezione::storesOneField()
 
 void TestSchedaLezione::confirmationBytes()
 {
-    const int offset = offsetOf("Confermata");
+    const int offset = offsetOf(QStringLiteral("Confermata"));
     TSchedaLezione card;
     card.Confermata = TSchedaLezione::confirmationText(true);
     QCOMPARE(card.toBytes().mid(offset), QByteArray("\x53\xEC\x00", 3));
@@ -159,11 +159,11 @@ void TestSchedaLezione::readsArrayWithoutZero()
 {
     QByteArray record(TSchedaLezione::Size, '\0');
     const QByteArray tipo("Yoga\0junk", 9);  // bytes after the zero are not text
-    record.replace(offsetOf("Tipo"), tipo.size(), tipo);
-    record.replace(offsetOf("Data"), 11, "01/02/20245");
-    record.replace(offsetOf("OraInizio"), 4, "9:00");
-    record.replace(offsetOf("Note"), 501, QByteArray(501, 'n'));
-    record.replace(offsetOf("Confermata"), 3, "S\xECx");  // the record's last byte
+    record.replace(offsetOf(QStringLiteral("Tipo")), tipo.size(), tipo);
+    record.replace(offsetOf(QStringLiteral("Data")), 11, "01/02/20245");
+    record.replace(offsetOf(QStringLiteral("OraInizio")), 4, "9:00");
+    record.replace(offsetOf(QStringLiteral("Note")), 501, QByteArray(501, 'n'));
+    record.replace(offsetOf(QStringLiteral("Confermata")), 3, "S\xECx");  // the record's last byte
 
     const TSchedaLezione card = TSchedaLezione::fromBytes(record);
     QCOMPARE(card.Tipo, QStringLiteral("Yoga"));
@@ -181,8 +181,8 @@ void TestSchedaLezione::shortOrLongInput_data()
     QTest::addColumn<QString>("partecipanti");
     QTest::addColumn<QString>("confermata");
 
-    const int partecipanti = offsetOf("Partecipanti");
-    const int confermata = offsetOf("Confermata");
+    const int partecipanti = offsetOf(QStringLiteral("Partecipanti"));
+    const int confermata = offsetOf(QStringLiteral("Confermata"));
     QTest::newRow("nothing") << 0 << "" << "" << "";
     QTest::newRow("Tipo cut") << 3 << "Yog" << "" << "";
     QTest::newRow("participants cut") << partecipanti + 4 << "Yoga" << "A\r\nB" << "";
@@ -201,8 +201,8 @@ void TestSchedaLezione::shortOrLongInput()
     QFETCH(QString, confermata);
 
     TSchedaLezione full;
-    full.Tipo = "Yoga";
-    full.Partecipanti = "A\r\nB\r\nC";
+    full.Tipo = QStringLiteral("Yoga");
+    full.Partecipanti = QStringLiteral("A\r\nB\r\nC");
     full.Confermata = TSchedaLezione::confirmationText(true);
     QByteArray bytes = full.toBytes();
     bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), 'q');
