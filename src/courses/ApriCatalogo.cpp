@@ -1,11 +1,9 @@
 #include "courses/ApriCatalogo.h"
 
 #include "courses/CourseName.h"
-#include "lessons/Corsi.h"
 #include "shell/FormatSettings.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 
@@ -115,12 +113,9 @@ void TfrmApriCatalogo::imgGuidaClick() {}
 void TfrmApriCatalogo::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (trimBlanks(lblMemory->text()) == QLatin1String("corsi")) {
+    if (trimBlanks(lblMemory->text()) == QLatin1String("corsi") && m_openCourse) {
         const QString fileName = selectedFileName();
-        TfrmCorsi* card = frmCorsi();
-        card->lblFile->setText(programFolder() + fileName);
-        card->lblNome->setText(courseNameOf(fileName));
-        switchScreen(this, card);
+        m_openCourse(programFolder() + fileName, courseNameOf(fileName));
         return;
     }
     // Every other way out, the close box included, leads back to the launcher.

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // The list of courses: opens one in the lesson card or deletes one.
 class TfrmApriCatalogo : public QWidget, public Ui::TfrmApriCatalogo {
 public:
@@ -14,6 +16,13 @@ public:
     void btnAnnullaClick();
     void imgGuidaClick();
 
+    // Opens a course: gets the course file's full path and the course name
+    // when the list closes on "Apri archivio".
+    void setOnOpenCourse(std::function<void(const QString& path, const QString& name)> open)
+    {
+        m_openCourse = std::move(open);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -21,4 +30,6 @@ protected:
 private:
     void listCourses();
     QString selectedFileName() const;
+
+    std::function<void(const QString&, const QString&)> m_openCourse;
 };

@@ -419,6 +419,7 @@ void TfrmTiratori::btnWebcamClick()
 {
     auto* webcam = new TfrmWebCam(this);
     webcam->lblMemory->setText(QStringLiteral("euro_01"));
+    webcam->setOnImport([this](const QImage& photo) { imgFoto->setBitmap(photo); });
     showModal(webcam);
     delete webcam;
 }

@@ -2,10 +2,8 @@
 
 #include "members/Camera.h"
 #include "members/PhotoExport.h"
-#include "members/Tiratori.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
 #include "storage/Text.h"
 
 TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent)
@@ -70,7 +68,8 @@ void TfrmWebCam::btnImportaFotoClick()
     switchCameraOff();
     if (trimBlanks(lblMemory->text()) != QLatin1String("euro_01"))
         return;
-    frmTiratori()->imgFoto->setBitmap(imgTarget->bitmap());
+    if (m_import)
+        m_import(imgTarget->bitmap());
     accept();
 }
 

@@ -4,12 +4,13 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class FrameSource;
 
-// Takes a photo with the camera; in mode "euro_01" the photo goes into the
-// member card.
+// Takes a photo with the camera; in mode "euro_01" the captured photo is
+// handed to the member card that opened the window.
 class TfrmWebCam : public QDialog, public Ui::TfrmWebCam {
 public:
     explicit TfrmWebCam(QWidget* parent = nullptr);
@@ -23,6 +24,9 @@ public:
     void btnImportaFotoClick();
     void btnCloseClick();
 
+    // Where an imported photo goes; set by the caller before showing.
+    void setOnImport(std::function<void(const QImage&)> import) { m_import = std::move(import); }
+
     // Whether frames are coming in.
     bool cameraActive() const { return m_camera != nullptr; }
 
@@ -32,6 +36,7 @@ private:
     // Made when the camera is switched on, so that creating the window
     // touches no camera.
     std::unique_ptr<FrameSource> m_camera;
+    std::function<void(const QImage&)> m_import;
 };
 
 inline const QString kNoCameraMessage = QStringLiteral(

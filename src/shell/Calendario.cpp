@@ -1,30 +1,13 @@
 #include "shell/Calendario.h"
 
-#include "lessons/Corsi.h"
-#include "members/Tiratori.h"
 #include "shell/Clock.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
-
-#include <QLineEdit>
 
 namespace {
-struct Target {
-    const char* mode;
-    QWidget* (*screen)();
-    const char* field;
-};
-
-QWidget* lessonCard() { return frmCorsi(); }
-QWidget* memberCard() { return frmTiratori(); }
-
-const Target kTargets[] = {
-    {"corsi_data", &lessonCard, "txtData"},
-    {"tiratori_studio", &memberCard, "txtStudio"},
-    {"tiratori_iniziotes", &memberCard, "txtInizioTes"},
-    {"tiratori_finetes", &memberCard, "txtFineTes"},
-};
+// The date fields that open the picker: the lesson date, the medical
+// certificate's expiry, and the membership card's issue and expiry.
+const char* const kModes[] = {"corsi_data", "tiratori_studio", "tiratori_iniziotes", "tiratori_finetes"};
 }
 
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent)
@@ -37,21 +20,21 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent)
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 
-QLineEdit* TfrmCalendario::receivingField(const QString& mode)
+bool TfrmCalendario::knowsMode(const QString& mode)
 {
-    for (const Target& target : kTargets) {
-        if (mode == QLatin1String(target.mode))
-            return target.screen()->findChild<QLineEdit*>(QLatin1String(target.field));
+    for (const char* known : kModes) {
+        if (mode == QLatin1String(known))
+            return true;
     }
-    return nullptr;
+    return false;
 }
 
 void TfrmCalendario::btnImportaDataClick()
 {
-    QLineEdit* field = receivingField(lblMemory->text());
-    if (!field)
+    if (!knowsMode(lblMemory->text()))
         return;
-    field->setText(dateToText(calAppuntamenti->selectedDate()));
+    if (m_import)
+        m_import(dateToText(calAppuntamenti->selectedDate()));
     accept();
 }
 

@@ -4,10 +4,11 @@
 
 #include <QDialog>
 
-class QLineEdit;
+#include <functional>
 
-// The date picker: writes the picked date into the field named by the mode
-// word in lblMemory, on that field's screen.
+// The date picker: hands the picked date, as date text, to the field that
+// opened it. The mode word in lblMemory says which field that is; the picker
+// does nothing for a word it does not know.
 class TfrmCalendario : public QDialog, public Ui::TfrmCalendario {
 public:
     explicit TfrmCalendario(QWidget* parent = nullptr);
@@ -15,7 +16,12 @@ public:
     void btnImportaDataClick();
     void btnAnnullaClick();
 
-    // The field that receives the date for a mode word (compared exactly);
-    // null for an unknown word or a screen that has no such field.
-    static QLineEdit* receivingField(const QString& mode);
+    // Where the picked date goes; set by the caller before showing.
+    void setOnImport(std::function<void(const QString&)> import) { m_import = std::move(import); }
+
+    // Whether the picker serves a mode word (compared exactly, untrimmed).
+    static bool knowsMode(const QString& mode);
+
+private:
+    std::function<void(const QString&)> m_import;
 };

@@ -20,6 +20,7 @@ void installDateField(QLineEdit* field, const QString& mode, QWidget* next)
         } else {
             auto* picker = new TfrmCalendario(field->window());
             picker->lblMemory->setText(mode);
+            picker->setOnImport([field](const QString& date) { field->setText(date); });
             showModal(picker);
             delete picker;
         }

@@ -1,14 +1,17 @@
 #include "shell/Screens.h"
 
-#include "shell/Avvio.h"
-#include "shell/Startup.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
+std::function<QWidget*()>& homeScreen()
+{
+    static std::function<QWidget*()> home;
+    return home;
+}
+
 const char* const kStyleProperty = "zefiranoWindowStyle";
 
 WindowStyle styleOf(const QWidget* window)
@@ -58,7 +61,13 @@ void switchScreen(QWidget* from, QWidget* to)
     from->hide();
 }
 
+void setHomeScreen(std::function<QWidget*()> home)
+{
+    homeScreen() = std::move(home);
+}
+
 void showLauncher()
 {
-    showScreen(frmAvvio());
+    if (homeScreen())
+        showScreen(homeScreen()());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // How a window is framed: the working screens open maximised with a resizable
@@ -16,6 +18,10 @@ void showScreen(QWidget* screen);
 
 // The one way to move between screens: show the target, hide the current one.
 void switchScreen(QWidget* from, QWidget* to);
+
+// The screen that closing a working screen leads back to: the launcher,
+// which the top layer names at start-up.
+void setHomeScreen(std::function<QWidget*()> home);
 
 // Shows the launcher again: what closing a working screen does.
 void showLauncher();

@@ -1,11 +1,12 @@
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/Clock.h"
-#include "shell/Password.h"
+#include "app/Password.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>

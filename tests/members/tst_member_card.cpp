@@ -1,14 +1,15 @@
 #include "MemberTestSupport.h"
 
 #include "members/Tiratori.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Clock.h"
 #include "shell/FileDialogs.h"
 #include "shell/FormatSettings.h"
-#include "shell/Password.h"
+#include "app/Password.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "storage/RecordFile.h"
 #include "support/TestSeams.h"
 

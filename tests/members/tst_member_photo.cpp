@@ -4,11 +4,12 @@
 #include "members/Tiratori.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/FileDialogs.h"
-#include "shell/Password.h"
+#include "app/Password.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
@@ -107,21 +108,22 @@ private Q_SLOTS:
         m_folder.reset();
     }
 
-    void windowSetOrder()
+    void dialogsAreBuiltForEachUse()
     {
-        const QStringList names = [] {
-            QStringList n;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n.append(w->objectName());
-            return n;
-        }();
-        QVERIFY(names.contains(QStringLiteral("frmZoom")));
-        QVERIFY(names.contains(QStringLiteral("frmWebCam")));
-        QVERIFY(!frmZoom()->isVisible());
-        QVERIFY(!frmWebCam()->isVisible());
-        QCOMPARE(frmWebCam()->windowTitle(), QStringLiteral(" Cattura foto con webcam"));
-        QCOMPARE(frmWebCam()->size(), QSize(807, 405));
-        QCOMPARE(frmZoom()->windowTitle(), QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
+        // No start-up instance stands hidden: each use builds its own dialog.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY(w->objectName() != QStringLiteral("frmZoom"));
+            QVERIFY(w->objectName() != QStringLiteral("frmWebCam"));
+        }
+        TfrmWebCam webcam(card);
+        TfrmZoom zoom(card);
+        QCOMPARE(webcam.objectName(), QStringLiteral("frmWebCam"));
+        QCOMPARE(zoom.objectName(), QStringLiteral("frmZoom"));
+        QVERIFY(!zoom.isVisible());
+        QVERIFY(!webcam.isVisible());
+        QCOMPARE(webcam.windowTitle(), QStringLiteral(" Cattura foto con webcam"));
+        QCOMPARE(webcam.size(), QSize(807, 405));
+        QCOMPARE(zoom.windowTitle(), QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
     }
 
     void loadingAPicture()
@@ -326,8 +328,9 @@ private Q_SLOTS:
     void webcamOutsideTheCardsModeStaysOpen()
     {
         FakeCameras cameras;
-        card->imgFoto->setBitmap(filled(Qt::red));
+        QList<QImage> imported;
         TfrmWebCam webcam(card);
+        webcam.setOnImport([&](const QImage& photo) { imported.append(photo); });
         webcam.lblMemory->setText(QStringLiteral("tiratori"));
         webcam.show();
         webcam.btnAccendi->click();
@@ -336,13 +339,13 @@ private Q_SLOTS:
         webcam.btnImportaFoto->click();
         QVERIFY(webcam.isVisible());
         QVERIFY(!cameras.made.front().running());
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::red));
+        QVERIFY(imported.isEmpty());
         // Switching off twice, or before switching on, is harmless.
         webcam.btnSpegni->click();
         webcam.lblMemory->setText(QStringLiteral(" euro_01 "));
         webcam.btnImportaFoto->click();
         QVERIFY(!webcam.isVisible());
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::cyan));
+        QCOMPARE(imported, QList<QImage>{filled(Qt::cyan)});
     }
 
     void webcamWithoutACameraSaysSo()

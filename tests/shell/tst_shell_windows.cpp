@@ -2,15 +2,16 @@
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
 #include "members/Tiratori.h"
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 #include "shell/Calendario.h"
-#include "shell/CambiaPassword.h"
+#include "app/CambiaPassword.h"
 #include "shell/Clock.h"
 #include "shell/FormatSettings.h"
-#include "shell/Password.h"
+#include "app/Password.h"
 #include "shell/PasswordFile.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
@@ -31,17 +32,6 @@ const QString kChanged = QStringLiteral("Modifica della password completata con 
 const QString kReadFailed = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.");
-
-// The receiving date field of a screen; screens that do not have theirs yet
-// get a stand-in with the same name.
-QLineEdit* dateTarget(QWidget* screen, const char* name)
-{
-    if (auto* field = screen->findChild<QLineEdit*>(QLatin1String(name)))
-        return field;
-    auto* field = new QLineEdit(screen->findChild<QWidget*>(QStringLiteral("panContainer")));
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
 
 // Runs the program's event loop until something asks the application to
 // end; returns false when nothing did within a few seconds.
@@ -359,14 +349,25 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(QString, field);
         QWidget* target = screen == QLatin1String("frmCorsi") ? static_cast<QWidget*>(frmCorsi()) : frmTiratori();
-        QLineEdit* receiver = dateTarget(target, field.toLatin1().constData());
+        showScreen(target);
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        auto* receiver = target->findChild<QLineEdit*>(field);
+        QVERIFY(receiver);
         receiver->setText(QStringLiteral("01/01/2000"));
-        TfrmCalendario picker;
-        QCOMPARE(picker.calAppuntamenti->selectedDate(), kFixedToday);
-        picker.lblMemory->setText(mode);
-        picker.calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
-        picker.btnImportaData->click();
-        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QStringList modes;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
+            if (!picker)
+                return int(QDialog::Rejected);
+            modes.append(picker->lblMemory->text());
+            [&] { QCOMPARE(picker->calAppuntamenti->selectedDate(), kFixedToday); }();
+            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
+            picker->btnImportaData->click();
+            [&] { QCOMPARE(picker->result(), int(QDialog::Accepted)); }();
+            return picker->result();
+        });
+        QTest::keyClick(receiver, Qt::Key_A);
+        QCOMPARE(modes, QStringList{mode});
         const QChar sep = systemDateSeparator();
         QCOMPARE(receiver->text(), QStringLiteral("07") + sep + QStringLiteral("03") + sep + QStringLiteral("2025"));
     }
@@ -382,25 +383,25 @@ private Q_SLOTS:
     void pickerRefusesAnUnknownMode()
     {
         QFETCH(QString, mode);
-        QLineEdit* receiver = dateTarget(frmCorsi(), "txtData");
-        receiver->setText(QStringLiteral("keep"));
+        QStringList imported;
         TfrmCalendario picker;
+        picker.setOnImport([&](const QString& date) { imported.append(date); });
         QSignalSpy finished(&picker, &QDialog::finished);
         picker.lblMemory->setText(mode);
         picker.btnImportaData->click();
         QCOMPARE(finished.count(), 0);
-        QCOMPARE(receiver->text(), QStringLiteral("keep"));
+        QCOMPARE(imported, QStringList());
     }
 
     void pickerCancelKeepsTheField()
     {
-        QLineEdit* receiver = dateTarget(frmTiratori(), "txtStudio");
-        receiver->setText(QStringLiteral("15/06/2026"));
+        QStringList imported;
         TfrmCalendario picker;
+        picker.setOnImport([&](const QString& date) { imported.append(date); });
         picker.lblMemory->setText(QStringLiteral("tiratori_studio"));
         picker.btnAnnulla->click();
         QCOMPARE(picker.result(), int(QDialog::Rejected));
-        QCOMPARE(receiver->text(), QStringLiteral("15/06/2026"));
+        QCOMPARE(imported, QStringList());
     }
 
     void dateFieldKeys()

@@ -1,13 +1,13 @@
-#include "shell/CambiaPassword.h"
+#include "app/CambiaPassword.h"
 
 #include "shell/Crypt.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
-#include "shell/Password.h"
+#include "app/Password.h"
 #include "shell/PasswordFile.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/WindowSet.h"
 #include "storage/Text.h"
 
 #include <QCloseEvent>

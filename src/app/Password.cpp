@@ -1,13 +1,13 @@
-#include "shell/Password.h"
+#include "app/Password.h"
 
-#include "shell/CambiaPassword.h"
+#include "app/CambiaPassword.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
 #include "shell/PasswordFile.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
-#include "shell/Avvio.h"
+#include "app/WindowSet.h"
+#include "app/Avvio.h"
 #include "storage/Text.h"
 
 #include <QApplication>

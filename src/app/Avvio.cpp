@@ -1,4 +1,4 @@
-#include "shell/Avvio.h"
+#include "app/Avvio.h"
 
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
@@ -6,7 +6,7 @@
 #include "shell/FormatSettings.h"
 #include "shell/Misc.h"
 #include "shell/Screens.h"
-#include "shell/Startup.h"
+#include "app/WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include "app/Avvio.h"
+#include "app/Password.h"
+#include "app/WindowSet.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+static void loadResources()
+{
+    // The pictures live in a static library, whose resources are not
+    // registered unless asked for.
+    Q_INIT_RESOURCE(zefirano);
+}
+
+static void loadItalianTexts()
+{
+    // The platform's own buttons and dialogs ("Sì", "No", "Annulla") in Italian.
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void createWindows()
+{
+    loadResources();
+    loadItalianTexts();
+    // The date and number conventions hold before the first window shows.
+    applyFormatSettings();
+    QApplication::setApplicationDisplayName(QStringLiteral("Zefirano"));
+    // Screens are hidden, not closed, while the program runs: it ends only
+    // when the login or the launcher asks for it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    setHomeScreen([]() -> QWidget* { return frmAvvio(); });
+    showScreen(frmPassword());
+}
