@@ -4,6 +4,7 @@
 #include "shell/FormatSettings.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
+#include "storage/FileNames.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 

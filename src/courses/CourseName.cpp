@@ -1,5 +1,6 @@
 #include "courses/CourseName.h"
 
+#include "storage/FileNames.h"
 #include "storage/Text.h"
 
 #include <QDir>
@@ -14,14 +15,6 @@ bool lessThanForList(const QString& a, const QString& b)
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
-}
-
-bool isPlainFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    // Both separators, whatever the system: a name typed on Linux may be used on Windows.
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 CourseNameCheck checkCourseName(const QString& typed, const QString& folder)

@@ -31,9 +31,6 @@ struct CourseNameCheck {
 // on every system.
 CourseNameCheck checkCourseName(const QString& typed, const QString& folder);
 
-// Whether a name can only ever name a file directly inside its folder.
-bool isPlainFileName(const QString& name);
-
 // The course files (not folders) of `folder`, as file names with their
 // extension, in list order: letter case ignored first, then observed, so the
 // order is the same on every system.

@@ -7,10 +7,12 @@
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
+#include "shell/RecordArrows.h"
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
 #include "storage/CardMessages.h"
+#include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
 #include "storage/Text.h"
@@ -220,27 +222,15 @@ void TfrmCorsi::cmdSalvaClick()
     lesson.Note = txtNote->text();
     lesson.Confermata = TSchedaLezione::confirmationText(chkConfermata->isChecked());
 
-    const QString shown = trimBlanks(lblPosizione->text());
-    QString message;
+    SavedRecord saved;
     try {
-        RecordFile file(courseFile(), TSchedaLezione::Size);
-        file.open();
-        int position;
-        if (!shown.isEmpty()) {
-            position = shown.toInt();
-            file.write(position, lesson.toBytes());
-            message = kRecordUpdatedMessage;
-        } else {
-            position = file.append(lesson.toBytes());
-            message = kRecordAppendedMessage;
-        }
-        lblPosizione->setText(QString::number(position));
-        file.close();
+        saved = saveCardRecord(courseFile(), TSchedaLezione::Size, lblPosizione->text(), lesson.toBytes());
     } catch (const RecordFileError&) {
         showPlainMessage(archiveAccessMessage());
         return;
     }
-    showInformation(message);
+    lblPosizione->setText(QString::number(saved.position));
+    showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
 void TfrmCorsi::navigate(CardCommand command)
@@ -249,29 +239,10 @@ void TfrmCorsi::navigate(CardCommand command)
     // On the first lesson the back arrow does nothing at all, whatever the file holds.
     if (command == CardCommand::Previous && shown == 1)
         return;
-    try {
-        RecordFile file(courseFile(), TSchedaLezione::Size);
-        file.open();
-        const NavigationStep step = navigationStep(command, file.count(), shown);
-        switch (step.kind) {
-        case NavigationStep::Nothing:
-            break;
-        case NavigationStep::EmptyArchive:
-            file.close();
-            if (step.clearsPosition)
-                lblPosizione->clear();
-            showInformation(kEmptyArchiveMessage);
-            return;
-        case NavigationStep::Show: {
-            const TSchedaLezione lesson = TSchedaLezione::fromBytes(file.read(step.position));
-            showLesson(lesson, file.position());
-            break;
-        }
-        }
-        file.close();
-    } catch (const RecordFileError&) {
-        showError(archiveAccessMessage());
-    }
+    followRecordArrow(courseFile(), TSchedaLezione::Size, command, lblPosizione,
+                      [this](const QByteArray& record, int position) {
+                          showLesson(TSchedaLezione::fromBytes(record), position);
+                      });
 }
 
 void TfrmCorsi::cmdPrimoClick()

@@ -1,8 +1,7 @@
 #include "members/FeeText.h"
 
+#include "shell/FormatSettings.h"
 #include "storage/Text.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -10,23 +9,6 @@
 
 namespace {
 const QString kZeroFee = QStringLiteral("0,00");
-
-// The amount written with the decimal comma; nothing when it is not a number.
-std::optional<double> readAmount(const QString& text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QString trimmed = trimBlanks(text);
-    if (!number.match(trimmed).hasMatch())
-        return std::nullopt;
-    QString c = trimmed;
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = c.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // The shortest general form with up to 15 significant digits and the decimal
 // comma: fixed notation while the integer part has at most 15 digits, else
@@ -74,7 +56,7 @@ QString normaliseFee(const QString& input)
     if (trimBlanks(input).isEmpty())
         return kZeroFee;
 
-    const std::optional<double> amount = readAmount(input);
+    const std::optional<double> amount = readDecimalComma(input);
     if (!amount || *amount < 0)
         return kZeroFee;
     const double cents = std::trunc(*amount * 100 + 0.5);

@@ -15,10 +15,13 @@
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/Modal.h"
+#include "shell/RecordArrows.h"
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
+#include "shell/TypingRule.h"
 #include "storage/CardMessages.h"
+#include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 #include "storage/Text.h"
@@ -31,27 +34,8 @@
 namespace {
 const QColor kBeige(0xF5, 0xF5, 0xDC);
 
-
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
-
-// Puts a typing rule's result back into the field. Setting the text sends the
-// caret to the end, so it is done only when the rule changed something, and
-// the caret is put back where the user was typing, less the blanks removed in
-// front of it.
-void replaceTypedText(QLineEdit* field, const QString& text)
-{
-    const QString typed = field->text();
-    if (text == typed)
-        return;
-    qsizetype leadingBlanks = 0;
-    while (leadingBlanks < typed.size() && trimBlanks(QString(typed.at(leadingBlanks))).isEmpty())
-        ++leadingBlanks;
-    const qsizetype cursor = field->cursorPosition();
-    field->setText(text);
-    field->setCursorPosition(int(qBound(qsizetype(0), cursor - qMin(cursor, leadingBlanks), text.size())));
-}
-
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
@@ -252,59 +236,26 @@ void TfrmTiratori::cmdSalvaClick()
         }))
         return;
 
-    const bool update = !trimBlanks(lblPosizione->text()).isEmpty();
+    SavedRecord saved;
     try {
-        RecordFile archive(memberArchivePath(), TSchedaIscritto::Size);
-        archive.open();
-        const QByteArray bytes = recordFromCard().toBytes();
-        int written;
-        if (update) {
-            // A label that holds no position (it is only ever set by this
-            // window) cannot be written over anything.
-            const std::optional<int> position = positionFromText(lblPosizione->text());
-            if (!position)
-                throw RecordFileError("The card shows no record position");
-            archive.write(*position, bytes);
-            written = *position;
-        } else {
-            written = archive.append(bytes);
-        }
-        lblPosizione->setText(QString::number(written));
-        archive.close();
+        saved = saveCardRecord(memberArchivePath(), TSchedaIscritto::Size, lblPosizione->text(),
+                               recordFromCard().toBytes());
     } catch (const RecordFileError&) {
         showError(archiveAccessMessage());
         return;
     }
+    lblPosizione->setText(QString::number(saved.position));
     SalvaFotoScheda();
-    showInformation(update ? kRecordUpdatedMessage : kRecordAppendedMessage);
+    showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
 void TfrmTiratori::navigate(CardCommand command)
 {
-    try {
-        RecordFile archive(memberArchivePath(), TSchedaIscritto::Size);
-        archive.open();
-        const NavigationStep step =
-            navigationStep(command, archive.count(), positionFromText(lblPosizione->text()));
-        if (step.kind == NavigationStep::Nothing) {
-            archive.close();
-            return;
-        }
-        if (step.kind == NavigationStep::EmptyArchive) {
-            archive.close();
-            if (step.clearsPosition)
-                lblPosizione->clear();
-            showInformation(kEmptyArchiveMessage);
-            return;
-        }
-        const TSchedaIscritto record = TSchedaIscritto::fromBytes(archive.read(step.position));
-        archive.close();
-        fillFromRecord(record, step.position);
-    } catch (const RecordFileError&) {
-        showError(archiveAccessMessage());
-        return;
-    }
-    CaricaFotoScheda();
+    followRecordArrow(memberArchivePath(), TSchedaIscritto::Size, command, lblPosizione,
+                      [this](const QByteArray& record, int position) {
+                          fillFromRecord(TSchedaIscritto::fromBytes(record), position);
+                          CaricaFotoScheda();
+                      });
 }
 
 void TfrmTiratori::cmdPrimoClick() { navigate(CardCommand::First); }
@@ -349,17 +300,17 @@ void TfrmTiratori::txtQuotaExit()
 
 void TfrmTiratori::txtSessoTyping()
 {
-    replaceTypedText(txtSesso, upperAsciiLetters(trimBlanks(txtSesso->text())));
+    applyTypingRule(txtSesso, upperAsciiLetters(trimBlanks(txtSesso->text())));
 }
 
 void TfrmTiratori::txtCodFiscTyping()
 {
-    replaceTypedText(txtCodFisc, upperAsciiLetters(trimBlanks(txtCodFisc->text())));
+    applyTypingRule(txtCodFisc, upperAsciiLetters(trimBlanks(txtCodFisc->text())));
 }
 
 void TfrmTiratori::txtEmailTyping()
 {
-    replaceTypedText(txtEmail, trimBlanks(txtEmail->text()));
+    applyTypingRule(txtEmail, trimBlanks(txtEmail->text()));
 }
 
 void TfrmTiratori::showBlankPhoto()

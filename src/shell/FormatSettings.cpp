@@ -1,6 +1,11 @@
 #include "shell/FormatSettings.h"
 
+#include "storage/Text.h"
+
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
 
 void applyFormatSettings()
 {
@@ -29,4 +34,20 @@ QString dateToText(const QDate& date, QChar separator)
 QString dateToText(const QDate& date)
 {
     return dateToText(date, systemDateSeparator());
+}
+
+std::optional<double> readDecimalComma(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString trimmed = trimBlanks(text);
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    QString c = trimmed;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = c.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The process-wide date and number conventions: dates as "dd/mm/yyyy", where
 // the slash stands for the system's date separator, and numbers with a comma.
 
@@ -20,3 +22,8 @@ QString dateToText(const QDate& date, QChar separator);
 QString dateToText(const QDate& date);
 
 constexpr QChar kDecimalSeparator = QLatin1Char(',');
+
+// A number written with the decimal comma, blanks around it, a sign and an
+// exponent allowed, no thousands separator ("35", "35,5", ",5", "-1,5E3");
+// nothing when the text is not such a number or too large for a double.
+std::optional<double> readDecimalComma(const QString& text);

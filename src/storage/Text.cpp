@@ -27,3 +27,12 @@ QString upperAsciiLetters(const QString& text)
     }
     return result;
 }
+
+int caretAfterTypingRule(const QString& typed, int cursor, const QString& result)
+{
+    qsizetype leadingBlanks = 0;
+    while (leadingBlanks < typed.size() && isBlank(typed.at(leadingBlanks)))
+        ++leadingBlanks;
+    const qsizetype caret = cursor - qMin(qsizetype(cursor), leadingBlanks);
+    return int(qBound(qsizetype(0), caret, result.size()));
+}

@@ -10,3 +10,8 @@ QString trimBlanks(const QString& text);
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.
 QString upperAsciiLetters(const QString& text);
+
+// Where the caret goes when a typing rule that trims blanks at both ends
+// replaces the text `typed` (caret at `cursor`) with `result`: where the user
+// was typing, less the blanks removed in front of it, within the new text.
+int caretAfterTypingRule(const QString& typed, int cursor, const QString& result);

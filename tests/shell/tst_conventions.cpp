@@ -77,6 +77,33 @@ private Q_SLOTS:
         QCOMPARE(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1234,50"));
     }
 
+    void decimalComma_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::newRow("integer") << "35" << true << 35.0;
+        QTest::newRow("comma") << " 35,5 " << true << 35.5;
+        QTest::newRow("comma first") << ",5" << true << 0.5;
+        QTest::newRow("comma last") << "7," << true << 7.0;
+        QTest::newRow("sign and exponent") << "-1,5E3" << true << -1500.0;
+        QTest::newRow("point is not the separator") << "1.5" << false << 0.0;
+        QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("beyond a double") << "1E999" << false << 0.0;
+    }
+    void decimalComma()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        const std::optional<double> read = readDecimalComma(text);
+        QCOMPARE(read.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE(*read, value);
+    }
+
     void keyFilters_data()
     {
         QTest::addColumn<QString>("allowed");

@@ -1,0 +1,130 @@
+#include "storage/CardRecords.h"
+#include "storage/FileNames.h"
+#include "storage/RecordFile.h"
+#include "storage/Text.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int S = 8;
+
+QByteArray rec(char c)
+{
+    return QByteArray(S, c);
+}
+}
+
+class TestCardRecords : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    QByteArray fileBytes() const
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("Archivio.dat"));
+        QFile::remove(m_path);
+    }
+
+    void saveAppendsOrUpdates()
+    {
+        SavedRecord first = saveCardRecord(m_path, S, QString(), rec('a'));
+        QCOMPARE(first.position, 1);
+        QVERIFY(!first.updated);
+        QCOMPARE(saveCardRecord(m_path, S, QStringLiteral("  "), rec('b')).position, 2);
+        SavedRecord over = saveCardRecord(m_path, S, QStringLiteral(" 1 "), rec('c'));
+        QCOMPARE(over.position, 1);
+        QVERIFY(over.updated);
+        QCOMPARE(fileBytes(), rec('c') + rec('b'));
+    }
+
+    void saveRefusesALabelThatIsNoPosition_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("leading zero") << "01";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("beyond the end") << "3";
+    }
+    void saveRefusesALabelThatIsNoPosition()
+    {
+        QFETCH(QString, label);
+        saveCardRecord(m_path, S, QString(), rec('a'));
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, saveCardRecord(m_path, S, label, rec('z')));
+        QCOMPARE(fileBytes(), rec('a'));
+    }
+
+    void stepsReadTheRecordShown()
+    {
+        for (char c : {'a', 'b', 'c'})
+            saveCardRecord(m_path, S, QString(), rec(c));
+        CardStep next = stepThroughCards(m_path, S, CardCommand::Next, QStringLiteral("1"));
+        QCOMPARE(next.step.kind, NavigationStep::Show);
+        QCOMPARE(next.step.position, 2);
+        QCOMPARE(next.record, rec('b'));
+        CardStep last = stepThroughCards(m_path, S, CardCommand::Next, QStringLiteral("3"));
+        QCOMPARE(last.step.kind, NavigationStep::Nothing);
+        QVERIFY(last.record.isEmpty());
+    }
+
+    void stepInAMissingFileCreatesItEmpty()
+    {
+        CardStep found = stepThroughCards(m_path, S, CardCommand::Next, QString());
+        QCOMPARE(found.step.kind, NavigationStep::EmptyArchive);
+        QVERIFY(found.step.clearsPosition);
+        QVERIFY(QFile::exists(m_path));
+    }
+
+    void plainFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("name") << "Pilates.gym" << true;
+        QTest::newRow("blanks and dots inside") << "a . b..c" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("slash") << "../x" << false;
+        QTest::newRow("backslash") << "..\\x" << false;
+    }
+    void plainFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainFileName(name), plain);
+    }
+
+    void caretAfterTypingRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("unchanged length") << "abc" << 2 << "ABC" << 2;
+        QTest::newRow("blanks before the caret") << "  ab" << 4 << "ab" << 2;
+        QTest::newRow("caret inside the blanks") << "   ab" << 1 << "ab" << 0;
+        QTest::newRow("blank typed at the end") << "ab " << 3 << "ab" << 2;
+        QTest::newRow("blank typed in the middle") << "a b" << 2 << "a b" << 2;
+    }
+    void caretAfterTypingRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, cursor);
+        QFETCH(QString, result);
+        QFETCH(int, caret);
+        QCOMPARE(::caretAfterTypingRule(typed, cursor, result), caret);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCardRecords)
+#include "tst_card_records.moc"
