@@ -160,21 +160,27 @@ void TfrmCorsi::PreparaNuovaLezione()
     txtTipo->setFocus(Qt::OtherFocusReason);
 }
 
+FieldBindings<TSchedaLezione> TfrmCorsi::bindings() const
+{
+    return {
+        {txtTipo, &TSchedaLezione::Tipo},
+        {txtData, &TSchedaLezione::Data},
+        {txtOraInizio, &TSchedaLezione::OraInizio},
+        {txtOraFine, &TSchedaLezione::OraFine},
+        {txtIstruttore, &TSchedaLezione::Istruttore},
+        {txtPartecipanti, &TSchedaLezione::Partecipanti},
+        {txtTotale, &TSchedaLezione::Totale},
+        {txtLocation, &TSchedaLezione::Location},
+        {txtNote, &TSchedaLezione::Note},
+        {chkConfermata, &TSchedaLezione::Confermata},
+    };
+}
+
 void TfrmCorsi::showLesson(const TSchedaLezione& lesson, int position)
 {
-    txtTipo->setText(lesson.Tipo);
-    txtData->setText(lesson.Data);
-    txtOraInizio->setText(lesson.OraInizio);
-    txtOraFine->setText(lesson.OraFine);
-    txtIstruttore->setText(lesson.Istruttore);
     m_filling = true;
-    txtPartecipanti->setPlainText(memoTextFromRecord(lesson.Partecipanti));
+    fillControls(bindings(), lesson);
     m_filling = false;
-    txtTotale->setText(lesson.Totale);
-    txtLocation->setText(lesson.Location);
-    txtNote->setText(lesson.Note);
-    if (const std::optional<bool> confirmed = lesson.confirmed())
-        chkConfermata->setChecked(*confirmed);
     lblPosizione->setText(QString::number(position));
 }
 
@@ -209,19 +215,7 @@ void TfrmCorsi::cmdSalvaClick()
         }))
         return;
 
-    TSchedaLezione lesson;
-    lesson.Tipo = txtTipo->text();
-    lesson.Data = txtData->text();
-    lesson.OraInizio = txtOraInizio->text();
-    lesson.OraFine = txtOraFine->text();
-    lesson.Istruttore = txtIstruttore->text();
-    // The raw text: the plain text would turn no-break spaces into blanks.
-    lesson.Partecipanti = recordTextFromMemo(txtPartecipanti->document()->toRawText());
-    lesson.Totale = txtTotale->text();
-    lesson.Location = txtLocation->text();
-    lesson.Note = txtNote->text();
-    lesson.Confermata = TSchedaLezione::confirmationText(chkConfermata->isChecked());
-
+    const TSchedaLezione lesson = recordFromControls(bindings());
     SavedRecord saved;
     try {
         saved = saveCardRecord(courseFile(), TSchedaLezione::Size, lblPosizione->text(), lesson.toBytes());

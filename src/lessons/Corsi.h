@@ -1,14 +1,14 @@
 #pragma once
 
-#include "storage/CardNavigation.h"
-#include "ui_Corsi.h"
-
 #include "lessons/LessonCard.h"
+#include "shell/FieldBinding.h"
+#include "storage/CardNavigation.h"
+#include "storage/SchedaLezione.h"
+#include "ui_Corsi.h"
 
 #include <QWidget>
 
 class StatusHints;
-struct TSchedaLezione;
 
 // The lesson card of the open course, named by lblFile and titled by lblNome.
 class TfrmCorsi : public QWidget, public Ui::TfrmCorsi {
@@ -37,6 +37,9 @@ public:
 
     // Puts a lesson read from the course file on the card, at its position.
     void showLesson(const TSchedaLezione& lesson, int position);
+
+    // The card's controls and the lesson fields they show, in record order.
+    FieldBindings<TSchedaLezione> bindings() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -178,27 +178,53 @@ void TfrmTiratori::PreparaNuovaScheda()
     txtTiratore->setFocus(Qt::OtherFocusReason);
 }
 
+FieldBindings<TSchedaIscritto> TfrmTiratori::bindings() const
+{
+    return {
+        {txtTiratore, &TSchedaIscritto::Nominativo},
+        {txtSesso, &TSchedaIscritto::Sesso},
+        {txtDataNasc, &TSchedaIscritto::DataNascita},
+        {txtCittadinanza, &TSchedaIscritto::Cittadinanza},
+        {txtLuogoNasc, &TSchedaIscritto::LuogoNascita},
+        {txtIndirizzo, &TSchedaIscritto::Indirizzo},
+        {txtCitta, &TSchedaIscritto::Citta},
+        {txtCap, &TSchedaIscritto::Cap},
+        {txtNazione, &TSchedaIscritto::Nazione},
+        {txtCodFisc, &TSchedaIscritto::CodiceFiscale},
+        {txtGruppo, &TSchedaIscritto::Peso},
+        {txtProfessione, &TSchedaIscritto::Statura},
+        {txtStudio, &TSchedaIscritto::ScadenzaCertificato},
+        {txtEnte, &TSchedaIscritto::Sport},
+        {txtEmail, &TSchedaIscritto::Email},
+        {txtTel, &TSchedaIscritto::TelCasa},
+        {txtCel, &TSchedaIscritto::Cellulare},
+        {txtTessera, &TSchedaIscritto::Tessera},
+        {txtQuota, &TSchedaIscritto::Quota},
+        {txtInizioTes, &TSchedaIscritto::RilascioTessera},
+        {txtFineTes, &TSchedaIscritto::ScadenzaTessera},
+        {txtArmi, &TSchedaIscritto::Praticante},
+        {txtPorto, &TSchedaIscritto::LuogoNascitaPraticante},
+        {txtInizioPor, &TSchedaIscritto::DataNascitaPraticante},
+        {txtFinePor, &TSchedaIscritto::IndirizzoPraticante},
+        {txtNote, &TSchedaIscritto::Note},
+        {lblFile01, &TSchedaIscritto::File01},
+        {lblFile02, &TSchedaIscritto::File02},
+        {lblFile03, &TSchedaIscritto::File03},
+        {lblDesc01, &TSchedaIscritto::Desc01},
+        {lblDesc02, &TSchedaIscritto::Desc02},
+        {lblDesc03, &TSchedaIscritto::Desc03},
+    };
+}
+
 void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, int position)
 {
-    const std::array<QLineEdit*, 26> fields = dataFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i]->setText(record.at(int(i)));
-    const std::array<QLabel*, 6> labels = attachmentLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(record.at(int(fields.size() + i)));
+    fillControls(bindings(), record);
     lblPosizione->setText(QString::number(position));
 }
 
 TSchedaIscritto TfrmTiratori::recordFromCard() const
 {
-    TSchedaIscritto record;
-    const std::array<QLineEdit*, 26> fields = dataFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        record.at(int(i)) = fields[i]->text();
-    const std::array<QLabel*, 6> labels = attachmentLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        record.at(int(fields.size() + i)) = labels[i]->text();
-    return record;
+    return recordFromControls(bindings());
 }
 
 void TfrmTiratori::cmdNuovoClick()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
+#include "storage/SchedaIscritto.h"
 #include "ui_Tiratori.h"
 
 #include <QWidget>
@@ -9,7 +11,6 @@
 
 class QLineEdit;
 class QLabel;
-struct TSchedaIscritto;
 
 // The member card: one record of the member archive at a time, browsed,
 // duplicated and saved, with the member's photo.
@@ -64,6 +65,10 @@ public:
     // blank picture when that fails.
     void SalvaFotoScheda();
 
+    // The card's controls and the member fields they show, in record order:
+    // the 26 edit boxes, then the six hidden labels of the attachments.
+    FieldBindings<TSchedaIscritto> bindings() const;
+
     // The 26 edit boxes in record order.
     std::array<QLineEdit*, 26> dataFields() const;
     // The six hidden labels of the attachments, in record order.
@@ -76,5 +81,4 @@ protected:
 private:
     void navigate(CardCommand command);
     void showBlankPhoto();
-
 };

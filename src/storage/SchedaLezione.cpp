@@ -84,15 +84,10 @@ TSchedaLezione TSchedaLezione::fromBytes(const QByteArray& bytes)
 
 std::optional<bool> TSchedaLezione::confirmed() const
 {
-    const QString value = trimBlanks(Confermata);
-    if (value == confirmationText(true))
-        return true;
-    if (value == confirmationText(false))
-        return false;
-    return std::nullopt;
+    return yesNoValue(Confermata);
 }
 
 QString TSchedaLezione::confirmationText(bool confirmed)
 {
-    return confirmed ? QStringLiteral(u"S\u00EC") : QStringLiteral(u"No");
+    return yesNoText(confirmed);
 }

@@ -36,3 +36,18 @@ int caretAfterTypingRule(const QString& typed, int cursor, const QString& result
     const qsizetype caret = cursor - qMin(qsizetype(cursor), leadingBlanks);
     return int(qBound(qsizetype(0), caret, result.size()));
 }
+
+QString yesNoText(bool yes)
+{
+    return yes ? QStringLiteral(u"S\u00EC") : QStringLiteral(u"No");
+}
+
+std::optional<bool> yesNoValue(const QString& text)
+{
+    const QString value = trimBlanks(text);
+    if (value == yesNoText(true))
+        return true;
+    if (value == yesNoText(false))
+        return false;
+    return std::nullopt;
+}

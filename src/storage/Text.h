@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Removes blanks at both ends, where a blank is a space or any control
 // character (code 0 to 32): the trimming rule of the record formats and of the
 // password, which differs from QString::trimmed on characters such as U+00A0.
@@ -15,3 +17,9 @@ QString upperAsciiLetters(const QString& text);
 // replaces the text `typed` (caret at `cursor`) with `result`: where the user
 // was typing, less the blanks removed in front of it, within the new text.
 int caretAfterTypingRule(const QString& typed, int cursor, const QString& result);
+
+// A yes-or-no field as records store it: "Sì" or "No".
+QString yesNoText(bool yes);
+// The value of a stored yes-or-no field, blanks at both ends ignored; nothing
+// for any other text.
+std::optional<bool> yesNoValue(const QString& text);
