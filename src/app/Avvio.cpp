@@ -3,6 +3,7 @@
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
 #include "members/Tiratori.h"
+#include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Misc.h"
 #include "shell/Screens.h"
@@ -16,17 +17,19 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
-    connect(imgApp01, &QToolButton::clicked, this, &TfrmAvvio::imgApp01Click);
-    connect(btnApp01, &QToolButton::clicked, this, &TfrmAvvio::imgApp01Click);
-    connect(imgApp02, &QToolButton::clicked, this, &TfrmAvvio::imgApp02Click);
-    connect(btnApp02, &QToolButton::clicked, this, &TfrmAvvio::imgApp02Click);
-    connect(imgApp03, &QToolButton::clicked, this, &TfrmAvvio::imgApp03Click);
-    connect(btnApp03, &QToolButton::clicked, this, &TfrmAvvio::imgApp03Click);
-    connect(imgInfo, &QToolButton::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(imgCrediti, &QToolButton::clicked, this, &TfrmAvvio::imgCreditiClick);
-    connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::imgGuidaClick);
-    connect(imgSito, &QToolButton::clicked, this, &TfrmAvvio::imgSitoClick);
-    connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::imgEsciClick);
+    connectCommands(this, {
+        {imgApp01, &TfrmAvvio::imgApp01Click},
+        {btnApp01, &TfrmAvvio::imgApp01Click},
+        {imgApp02, &TfrmAvvio::imgApp02Click},
+        {btnApp02, &TfrmAvvio::imgApp02Click},
+        {imgApp03, &TfrmAvvio::imgApp03Click},
+        {btnApp03, &TfrmAvvio::imgApp03Click},
+        {imgInfo, &TfrmAvvio::imgInfoClick},
+        {imgCrediti, &TfrmAvvio::imgCreditiClick},
+        {imgGuida, &TfrmAvvio::imgGuidaClick},
+        {imgSito, &TfrmAvvio::imgSitoClick},
+        {imgEsci, &TfrmAvvio::imgEsciClick},
+    });
 }
 
 void TfrmAvvio::imgApp01Click()

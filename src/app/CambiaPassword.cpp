@@ -1,5 +1,6 @@
 #include "app/CambiaPassword.h"
 
+#include "shell/Commands.h"
 #include "shell/Crypt.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
@@ -31,8 +32,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent)
     enterMovesFocus(txtPasswordOld, txtPasswordNew);
     enterMovesFocus(txtPasswordNew, txtConferma);
     enterMovesFocus(txtConferma, txtPasswordOld);
-    connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    connectCommands(this, {
+        {cmdOK, &TfrmCambiaPassword::cmdOKClick},
+        {cmdEsci, &TfrmCambiaPassword::cmdEsciClick},
+    });
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "app/Password.h"
 
 #include "app/CambiaPassword.h"
+#include "shell/Commands.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
@@ -22,9 +23,11 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
         if (!trimBlanks(txtPassword->text()).isEmpty())
             cmdOKClick();
     });
-    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
-    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    connectCommands(this, {
+        {cmdOK, &TfrmPassword::cmdOKClick},
+        {cmdEsci, &TfrmPassword::cmdEsciClick},
+        {btnCambiaPassword, &TfrmPassword::btnCambiaPasswordClick},
+    });
 }
 
 void TfrmPassword::showEvent(QShowEvent* event)

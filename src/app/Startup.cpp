@@ -4,18 +4,12 @@
 #include "app/Password.h"
 #include "app/WindowSet.h"
 #include "shell/FormatSettings.h"
+#include "shell/Resources.h"
 #include "shell/Screens.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-static void loadResources()
-{
-    // The pictures live in a static library, whose resources are not
-    // registered unless asked for.
-    Q_INIT_RESOURCE(zefirano);
-}
 
 static void loadItalianTexts()
 {

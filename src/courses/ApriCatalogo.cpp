@@ -1,6 +1,7 @@
 #include "courses/ApriCatalogo.h"
 
 #include "courses/CourseName.h"
+#include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
@@ -21,10 +22,12 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent)
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
-    connect(btnApri, &QToolButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
-    connect(btnElimina, &QToolButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
-    connect(btnAnnulla, &QToolButton::clicked, this, &TfrmApriCatalogo::btnAnnullaClick);
-    connect(imgGuida, &QToolButton::clicked, this, &TfrmApriCatalogo::imgGuidaClick);
+    connectCommands(this, {
+        {btnApri, &TfrmApriCatalogo::btnApriClick},
+        {btnElimina, &TfrmApriCatalogo::btnEliminaClick},
+        {btnAnnulla, &TfrmApriCatalogo::btnAnnullaClick},
+        {imgGuida, &TfrmApriCatalogo::imgGuidaClick},
+    });
 }
 
 void TfrmApriCatalogo::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "courses/CreaCatalogo.h"
 
 #include "courses/CourseName.h"
+#include "shell/Commands.h"
 #include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
@@ -17,13 +18,14 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent)
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
-    txtFile->setMaxLength(250);
     // The highlight owns the field's style rules; its font is set in the layout.
     highlightByBackground(txtFile);
     refuseCharacters(txtFile, kCourseNameRefusedCharacters);
-    connect(btnApplica, &QToolButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
-    connect(btnAnnulla, &QToolButton::clicked, this, &TfrmCreaCatalogo::btnAnnullaClick);
-    connect(imgGuida, &QToolButton::clicked, this, &TfrmCreaCatalogo::imgGuidaClick);
+    connectCommands(this, {
+        {btnApplica, &TfrmCreaCatalogo::btnApplicaClick},
+        {btnAnnulla, &TfrmCreaCatalogo::btnAnnullaClick},
+        {imgGuida, &TfrmCreaCatalogo::imgGuidaClick},
+    });
 }
 
 void TfrmCreaCatalogo::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "lessons/Corsi.h"
 
 #include "shell/Clock.h"
+#include "shell/Commands.h"
 #include "shell/DateField.h"
 #include "shell/EnterKey.h"
 #include "shell/FieldExit.h"
@@ -30,15 +31,6 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
     applyFormatSettings();
     setupUi(this);
     prepareWindow(this, WindowStyle::Maximised);
-
-    txtTipo->setMaxLength(120);
-    txtData->setMaxLength(10);
-    txtOraInizio->setMaxLength(5);
-    txtOraFine->setMaxLength(5);
-    txtIstruttore->setMaxLength(120);
-    txtTotale->setMaxLength(5);
-    txtLocation->setMaxLength(120);
-    txtNote->setMaxLength(500);
     connect(txtPartecipanti->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { keepParticipantsWithinLimit(position, added); });
 
@@ -55,51 +47,50 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
         onFieldExit(time, [time] { time->setText(normalisedTime(time->text())); });
     onFieldExit(txtTotale, [this] { txtTotale->setText(normalisedTotal(txtTotale->text())); });
 
-    m_hints = new StatusHints(panInfo);
-    const std::pair<QWidget*, const char*> hints[] = {
-        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {cmdSalva, "Salva la scheda corrente in archivio."},
-        {cmdTrova, "Trova schede in archivio."},
-        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
-        {cmdStampa, "Stampa la scheda."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {cmdExcel, "Esporta l'archivio in un file di Microsoft Excel."},
-        {cmdDaConfermare, "Visualizza il riepilogo delle lezioni da confermare."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
-        {btnData, "Inserisci la data odierna."},
-        {btnImpPartecipanti, "Importa i partecipanti dall'archivio degli iscritti."},
-        {chkConfermata, "Spunta questa casella per annotare che la lezione è confermata."},
-    };
-    for (const auto& [control, text] : hints)
-        m_hints->setHint(control, QString::fromUtf8(text));
-    for (QWidget* background : std::initializer_list<QWidget*>{
-             this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03, shpPulsanti04,
-             shpPulsanti05, shpPulsanti06, shpPulsanti07, shpSfondo01, shpSfondo03, shpInfo, bkgNome, lblNome,
-             panTesto, bkgTesto, Rectangle1, icoGare, icoConfermata})
-        m_hints->clearOn(background);
+    installStatusHints(panInfo,
+                       {
+                           {cmdNuovo, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda.")},
+                           {cmdDuplica, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")},
+                           {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+                           {cmdTrova, QStringLiteral("Trova schede in archivio.")},
+                           {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda.")},
+                           {cmdStampa, QStringLiteral("Stampa la scheda.")},
+                           {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+                           {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+                           {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+                           {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+                           {cmdExcel, QStringLiteral("Esporta l'archivio in un file di Microsoft Excel.")},
+                           {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},
+                           {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+                           {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+                           {btnData, QStringLiteral("Inserisci la data odierna.")},
+                           {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti.")},
+                           {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
+                       },
+                       {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,
+                        shpPulsanti04, shpPulsanti05, shpPulsanti06, shpPulsanti07, shpSfondo01,
+                        shpSfondo03, shpInfo, bkgNome, lblNome, panTesto, bkgTesto, Rectangle1, icoGare,
+                        icoConfermata});
 
-    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmCorsi::cmdNuovoClick);
-    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmCorsi::cmdDuplicaClick);
-    connect(cmdSalva, &QToolButton::clicked, this, &TfrmCorsi::cmdSalvaClick);
-    connect(cmdTrova, &QToolButton::clicked, this, &TfrmCorsi::cmdTrovaClick);
-    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmCorsi::cmdAnteprimaClick);
-    connect(cmdStampa, &QToolButton::clicked, this, &TfrmCorsi::cmdStampaClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmCorsi::cmdPrimoClick);
-    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmCorsi::cmdIndietroClick);
-    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmCorsi::cmdAvantiClick);
-    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmCorsi::cmdUltimoClick);
-    connect(cmdExcel, &QToolButton::clicked, this, &TfrmCorsi::cmdExcelClick);
-    connect(cmdDaConfermare, &QToolButton::clicked, this, &TfrmCorsi::cmdDaConfermareClick);
-    connect(cmdGuida, &QToolButton::clicked, this, &TfrmCorsi::cmdGuidaClick);
-    connect(cmdEsci, &QToolButton::clicked, this, &TfrmCorsi::cmdEsciClick);
-    connect(btnImpPartecipanti, &QToolButton::clicked, this, &TfrmCorsi::btnImpPartecipantiClick);
-    connect(btnData, &QToolButton::clicked, this, &TfrmCorsi::btnDataClick);
-    connect(btnFocus, &QPushButton::clicked, this, &TfrmCorsi::btnFocusClick);
+    connectCommands(this, {
+        {cmdNuovo, &TfrmCorsi::cmdNuovoClick},
+        {cmdDuplica, &TfrmCorsi::cmdDuplicaClick},
+        {cmdSalva, &TfrmCorsi::cmdSalvaClick},
+        {cmdTrova, &TfrmCorsi::cmdTrovaClick},
+        {cmdAnteprima, &TfrmCorsi::cmdAnteprimaClick},
+        {cmdStampa, &TfrmCorsi::cmdStampaClick},
+        {cmdPrimo, &TfrmCorsi::cmdPrimoClick},
+        {cmdIndietro, &TfrmCorsi::cmdIndietroClick},
+        {cmdAvanti, &TfrmCorsi::cmdAvantiClick},
+        {cmdUltimo, &TfrmCorsi::cmdUltimoClick},
+        {cmdExcel, &TfrmCorsi::cmdExcelClick},
+        {cmdDaConfermare, &TfrmCorsi::cmdDaConfermareClick},
+        {cmdGuida, &TfrmCorsi::cmdGuidaClick},
+        {cmdEsci, &TfrmCorsi::cmdEsciClick},
+        {btnImpPartecipanti, &TfrmCorsi::btnImpPartecipantiClick},
+        {btnData, &TfrmCorsi::btnDataClick},
+        {btnFocus, &TfrmCorsi::btnFocusClick},
+    });
 }
 
 QString TfrmCorsi::courseFile() const

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-class StatusHints;
 
 // The lesson card of the open course, named by lblFile and titled by lblNome.
 class TfrmCorsi : public QWidget, public Ui::TfrmCorsi {
@@ -52,6 +51,5 @@ private:
     void keepParticipantsWithinLimit(int position, int added);
     QString courseFile() const;
 
-    StatusHints* m_hints = nullptr;
     bool m_filling = false;  // a lesson being put on the card, not typed
 };

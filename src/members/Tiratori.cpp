@@ -5,6 +5,7 @@
 #include "members/PhotoExport.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
+#include "shell/Commands.h"
 #include "shell/DateField.h"
 #include "shell/EnterKey.h"
 #include "shell/FieldExit.h"
@@ -70,7 +71,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
     connect(txtCodFisc, &QLineEdit::textEdited, this, &TfrmTiratori::txtCodFiscTyping);
     connect(txtEmail, &QLineEdit::textEdited, this, &TfrmTiratori::txtEmailTyping);
 
-    const std::pair<QToolButton*, void (TfrmTiratori::*)()> commands[] = {
+    connectCommands(this, {
         {cmdNuovo, &TfrmTiratori::cmdNuovoClick},
         {cmdDuplica, &TfrmTiratori::cmdDuplicaClick},
         {cmdSalva, &TfrmTiratori::cmdSalvaClick},
@@ -95,48 +96,39 @@ TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
         {btnSalvaFoto, &TfrmTiratori::btnSalvaFotoClick},
         {btnCancFoto, &TfrmTiratori::btnCancFotoClick},
         {btnZoomFoto, &TfrmTiratori::btnZoomFotoClick},
-    };
-    for (const auto& [button, handler] : commands)
-        connect(button, &QToolButton::clicked, this, handler);
-    connect(btnFocus, &QPushButton::clicked, this, &TfrmTiratori::btnFocusClick);
+        {btnFocus, &TfrmTiratori::btnFocusClick},
+    });
 
-    auto* hints = new StatusHints(panInfo);
-    const std::pair<QWidget*, const char*> hintTexts[] = {
-        {cmdNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
-        {cmdDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
-        {cmdSalva, "Salva la scheda in archivio."},
-        {cmdTrova, "Trova schede in archivio."},
-        {cmdFile, "Allega file alla scheda."},
-        {cmdAnteprima, "Visualizza l'anteprima di stampa della scheda."},
-        {cmdStampa, "Stampa la scheda."},
-        {cmdPrimo, "Visualizza la prima scheda in archivio."},
-        {cmdIndietro, "Visualizza la scheda precedente in archivio."},
-        {cmdAvanti, "Visualizza la scheda successiva in archivio."},
-        {cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-        {cmdScadCert, "Visualizza il riepilogo dei certificati medici scaduti."},
-        {cmdScadute, "Visualizza il riepilogo delle tessere scadute."},
-        {cmdEsporta, "Esporta l'archivio in un file di Microsoft Excel."},
-        {cmdGuida, "Visualizza la pagina della guida sensibile al contesto."},
-        {cmdEsci, "Esci da questa schermata di lavoro."},
-        {btnCaricaFoto, "Carica una foto esistente."},
-        {btnWebcam, "Cattura la foto con una webcam."},
-        {btnSalvaFoto, "Salva la foto su disco."},
-        {btnCancFoto, "Cancella la foto."},
-        {btnZoomFoto, "Visualizza la foto nelle sue dimensioni reali."},
-        {btnCodFisc, "Controlla il codice fiscale."},
-        {btnIMC, "Calcola l'indice di massa corporea in base al peso e alla statura."},
-        {btnEmail, "Invia una e-mail all'indirizzo indicato."},
-    };
-    for (const auto& [control, text] : hintTexts)
-        hints->setHint(control, QString::fromUtf8(text));
-    for (QWidget* background : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpContainer),
-                                static_cast<QWidget*>(shpPulsanti01), static_cast<QWidget*>(shpPulsanti02),
-                                static_cast<QWidget*>(shpPulsanti03), static_cast<QWidget*>(shpPulsanti04),
-                                static_cast<QWidget*>(shpPulsanti05), static_cast<QWidget*>(shpPulsanti06),
-                                static_cast<QWidget*>(shpRecord), static_cast<QWidget*>(shpSezione01),
-                                static_cast<QWidget*>(shpSfondo), static_cast<QWidget*>(shpFoto),
-                                static_cast<QWidget*>(imgFoto), static_cast<QWidget*>(bkgPulsantiFoto)})
-        hints->clearOn(background);
+    installStatusHints(panInfo,
+                       {
+                           {cmdNuovo, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda.")},
+                           {cmdDuplica, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")},
+                           {cmdSalva, QStringLiteral("Salva la scheda in archivio.")},
+                           {cmdTrova, QStringLiteral("Trova schede in archivio.")},
+                           {cmdFile, QStringLiteral("Allega file alla scheda.")},
+                           {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda.")},
+                           {cmdStampa, QStringLiteral("Stampa la scheda.")},
+                           {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+                           {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+                           {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+                           {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+                           {cmdScadCert, QStringLiteral("Visualizza il riepilogo dei certificati medici scaduti.")},
+                           {cmdScadute, QStringLiteral("Visualizza il riepilogo delle tessere scadute.")},
+                           {cmdEsporta, QStringLiteral("Esporta l'archivio in un file di Microsoft Excel.")},
+                           {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+                           {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+                           {btnCaricaFoto, QStringLiteral("Carica una foto esistente.")},
+                           {btnWebcam, QStringLiteral("Cattura la foto con una webcam.")},
+                           {btnSalvaFoto, QStringLiteral("Salva la foto su disco.")},
+                           {btnCancFoto, QStringLiteral("Cancella la foto.")},
+                           {btnZoomFoto, QStringLiteral("Visualizza la foto nelle sue dimensioni reali.")},
+                           {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+                           {btnIMC, QStringLiteral("Calcola l'indice di massa corporea in base al peso e alla statura.")},
+                           {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+                       },
+                       {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,
+                        shpPulsanti04, shpPulsanti05, shpPulsanti06, shpRecord, shpSezione01, shpSfondo,
+                        shpFoto, imgFoto, bkgPulsantiFoto});
 }
 
 std::array<QLineEdit*, 26> TfrmTiratori::dataFields() const

@@ -2,6 +2,7 @@
 
 #include "members/Camera.h"
 #include "members/PhotoExport.h"
+#include "shell/Commands.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
 #include "storage/Text.h"
@@ -10,12 +11,14 @@ TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
-    connect(btnAccendi, &QPushButton::clicked, this, &TfrmWebCam::btnAccendiClick);
-    connect(btnSpegni, &QPushButton::clicked, this, &TfrmWebCam::btnSpegniClick);
-    connect(btnCattura, &QPushButton::clicked, this, &TfrmWebCam::btnCatturaClick);
-    connect(btnSalvaFotogramma, &QPushButton::clicked, this, &TfrmWebCam::btnSalvaFotogrammaClick);
-    connect(btnImportaFoto, &QPushButton::clicked, this, &TfrmWebCam::btnImportaFotoClick);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmWebCam::btnCloseClick);
+    connectCommands(this, {
+        {btnAccendi, &TfrmWebCam::btnAccendiClick},
+        {btnSpegni, &TfrmWebCam::btnSpegniClick},
+        {btnCattura, &TfrmWebCam::btnCatturaClick},
+        {btnSalvaFotogramma, &TfrmWebCam::btnSalvaFotogrammaClick},
+        {btnImportaFoto, &TfrmWebCam::btnImportaFotoClick},
+        {btnClose, &TfrmWebCam::btnCloseClick},
+    });
 }
 
 TfrmWebCam::~TfrmWebCam()

@@ -1,35 +1,11 @@
 #include "members/Zoom.h"
 
+#include "shell/EventHook.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
 
 #include <QMouseEvent>
 #include <QScreen>
-
-namespace {
-// Runs `click` when the left button is released over `widget`.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget* widget, std::function<void()> click) : QObject(widget), m_click(std::move(click))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_click;
-};
-}
 
 TfrmZoom::TfrmZoom(QWidget* parent) : QDialog(parent)
 {
@@ -38,7 +14,13 @@ TfrmZoom::TfrmZoom(QWidget* parent) : QDialog(parent)
     prepareWindow(this, WindowStyle::Maximised);
     setWindowState(Qt::WindowMaximized);
     imgFoto->setClickHandler([this] { imgFotoClick(); });
-    new ClickHook(panContainer, [this] { panContainerClick(); });
+    onEvent(panContainer, [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease
+            || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        panContainerClick();
+        return true;
+    });
 }
 
 void TfrmZoom::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "shell/Calendario.h"
 
 #include "shell/Clock.h"
+#include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
 
@@ -16,8 +17,10 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent)
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
     calAppuntamenti->setSelectedDate(today());
-    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+    connectCommands(this, {
+        {btnImportaData, &TfrmCalendario::btnImportaDataClick},
+        {btnAnnulla, &TfrmCalendario::btnAnnullaClick},
+    });
 }
 
 bool TfrmCalendario::knowsMode(const QString& mode)

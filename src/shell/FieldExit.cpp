@@ -1,19 +1,22 @@
 #include "shell/FieldExit.h"
 
+#include "shell/EventHook.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
-const char* const kHookProperty = "zefiranoFieldExit";
+const char* const kRuleProperty = "zefiranoFieldExit";
 
-class ExitHook : public QObject {
+// A field's exit rule, kept with the field so that a save can run the rule of
+// the field being edited.
+class ExitRule : public QObject {
 public:
-    ExitHook(QWidget* field, std::function<void()> exit) : QObject(field), m_exit(std::move(exit))
+    ExitRule(QWidget* field, std::function<void()> exit) : QObject(field), m_exit(std::move(exit))
     {
-        field->setProperty(kHookProperty, QVariant::fromValue(static_cast<void*>(this)));
-        field->installEventFilter(this);
+        field->setProperty(kRuleProperty, QVariant::fromValue(static_cast<void*>(this)));
     }
 
     void run()
@@ -23,40 +26,37 @@ public:
     }
     int runs() const { return m_runs; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // A menu opening over the field or another window coming to the front
-        // leaves the user still editing it: only a real move away counts.
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                run();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
 private:
     std::function<void()> m_exit;
     int m_runs = 0;
 };
 
-ExitHook* hookOf(QWidget* field)
+ExitRule* ruleOf(QWidget* field)
 {
-    return field ? static_cast<ExitHook*>(field->property(kHookProperty).value<void*>()) : nullptr;
+    return field ? static_cast<ExitRule*>(field->property(kRuleProperty).value<void*>()) : nullptr;
 }
 }
 
 void onFieldExit(QWidget* field, std::function<void()> exit)
 {
-    new ExitHook(field, std::move(exit));
+    auto* rule = new ExitRule(field, std::move(exit));
+    onEvent(field, [rule](QEvent* event) {
+        // A menu opening over the field or another window coming to the front
+        // leaves the user still editing it: only a real move away counts.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                rule->run();
+        }
+        return false;
+    });
 }
 
 void commitFieldBeingEdited(QWidget* focusButton)
 {
-    ExitHook* hook = hookOf(focusButton->window()->focusWidget());
-    const int runsBefore = hook ? hook->runs() : 0;
+    ExitRule* rule = ruleOf(focusButton->window()->focusWidget());
+    const int runsBefore = rule ? rule->runs() : 0;
     focusButton->setFocus(Qt::OtherFocusReason);
-    if (hook && hook->runs() == runsBefore)
-        hook->run();
+    if (rule && rule->runs() == runsBefore)
+        rule->run();
 }

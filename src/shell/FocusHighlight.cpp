@@ -1,31 +1,9 @@
 #include "shell/FocusHighlight.h"
 
+#include "shell/EventHook.h"
+
 #include <QEvent>
 #include <QWidget>
-
-namespace {
-class FrameFollower : public QObject {
-public:
-    FrameFollower(QWidget* field, QWidget* frame) : QObject(field), m_frame(frame)
-    {
-        frame->setVisible(field->hasFocus());
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_frame->show();
-        else if (event->type() == QEvent::FocusOut)
-            m_frame->hide();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_frame;
-};
-}
 
 void highlightByBackground(QWidget* field, const QColor& resting)
 {
@@ -39,5 +17,12 @@ void highlightByBackground(QWidget* field, const QColor& resting)
 
 void highlightByFrame(QWidget* field, QWidget* frame)
 {
-    new FrameFollower(field, frame);
+    frame->setVisible(field->hasFocus());
+    onEvent(field, [frame](QEvent* event) {
+        if (event->type() == QEvent::FocusIn)
+            frame->show();
+        else if (event->type() == QEvent::FocusOut)
+            frame->hide();
+        return false;
+    });
 }

@@ -1,30 +1,12 @@
 #include "shell/KeyFilters.h"
 
+#include "shell/EventHook.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace {
-class KeyHook : public QObject {
-public:
-    KeyHook(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
-        : QObject(widget), m_handler(std::move(handler))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            return m_handler(static_cast<QKeyEvent*>(event));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool(QKeyEvent*)> m_handler;
-};
-
 // Whether the key types text, as opposed to moving, deleting or confirming.
 bool typesText(const QKeyEvent* key)
 {
@@ -35,7 +17,9 @@ bool typesText(const QKeyEvent* key)
 
 void onKeyPress(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
 {
-    new KeyHook(widget, std::move(handler));
+    onEvent(widget, [handler = std::move(handler)](QEvent* event) {
+        return event->type() == QEvent::KeyPress && handler(static_cast<QKeyEvent*>(event));
+    });
 }
 
 void allowOnlyCharacters(QWidget* field, const QString& allowed)

@@ -1,5 +1,7 @@
 #include "shell/Screens.h"
 
+#include "shell/Resources.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -34,6 +36,7 @@ void prepareWindow(QWidget* window, WindowStyle style)
 {
     window->setProperty(kStyleProperty, static_cast<int>(style));
     window->setAttribute(Qt::WA_StyledBackground, true);
+    window->setStyleSheet(pictureButtonStyle() + window->styleSheet());
     if (style == WindowStyle::Fixed) {
         window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::MSWindowsFixedSizeDialogHint);

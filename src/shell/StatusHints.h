@@ -1,28 +1,19 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <QString>
+
+#include <vector>
 
 class QLabel;
 class QWidget;
 
-// The status line: pointing at a control shows its hint in `panInfo`;
-// pointing at the window's background empties it. The line keeps the text
-// its layout gives it until the pointer first moves over either.
-class StatusHints : public QObject {
-public:
-    explicit StatusHints(QLabel* panInfo);
-
-    void setHint(QWidget* control, const QString& text);
-    void clearOn(QWidget* background);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void watch(QWidget* widget);
-
-    QLabel* m_panInfo;
-    QHash<QObject*, QString> m_texts;
+struct StatusHint {
+    QWidget* control;
+    QString text;
 };
+
+// The status line: pointing at a control shows its hint in `panInfo`;
+// pointing at one of the window's `backgrounds` empties it. The line keeps
+// the text its layout gives it until the pointer first moves over either.
+void installStatusHints(QLabel* panInfo, const std::vector<StatusHint>& hints,
+                        const std::vector<QWidget*>& backgrounds);

@@ -209,10 +209,9 @@ private Q_SLOTS:
         command->setGeometry(0, 0, 50, 20);
         other->setGeometry(60, 0, 50, 20);
         panInfo->setGeometry(0, 150, 300, 20);
-        StatusHints hints(panInfo);
-        hints.setHint(command, QStringLiteral("Salva la scheda"));
-        hints.setHint(other, QStringLiteral("Stampa la scheda"));
-        hints.clearOn(&background);
+        installStatusHints(panInfo,
+                           {{command, QStringLiteral("Salva la scheda")}, {other, QStringLiteral("Stampa la scheda")}},
+                           {&background});
         QCOMPARE(panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(command, &move);

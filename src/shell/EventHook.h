@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QEvent;
+class QObject;
+
+// Calls `handler` for every event `target` receives, before the target sees
+// it; a handler returning true swallows the event. The hook is a child of the
+// target and goes with it. The one way the program listens to a control's
+// events without subclassing it.
+QObject* onEvent(QObject* target, std::function<bool(QEvent*)> handler);
