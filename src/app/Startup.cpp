@@ -22,7 +22,7 @@ static void loadItalianTexts()
         QApplication::installTranslator(translator);
 }
 
-void createWindows()
+void applyProcessSettings()
 {
     loadResources();
     loadItalianTexts();
@@ -33,5 +33,10 @@ void createWindows()
     // when the login or the launcher asks for it.
     QApplication::setQuitOnLastWindowClosed(false);
     setHomeScreen([]() -> QWidget* { return frmAvvio(); });
+}
+
+void createWindows()
+{
+    applyProcessSettings();
     showScreen(frmPassword());
 }

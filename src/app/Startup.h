@@ -1,5 +1,10 @@
 #pragma once
 
-// Sets the process-wide conventions and shows the login window alone. The
+// The process-wide settings: resources, the platform's Italian texts, the
+// date and number conventions, the home screen, and a program that ends only
+// when the login or the launcher asks for it.
+void applyProcessSettings();
+
+// Applies the process-wide settings and shows the login window alone. The
 // other screens are built when they are first needed.
 void createWindows();

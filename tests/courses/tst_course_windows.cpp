@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,16 +58,16 @@ QStringList itemTexts(const QListWidget* list)
 class TestCourseWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<WindowSetFixture> m_program;
 
     QStringList folderEntries() const
     {
-        return QDir(m_folder->dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        return QDir(m_program->folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
 
     void touch(const QString& name)
     {
-        QFile file(m_folder->path(name));
+        QFile file(m_program->folder.path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
@@ -94,17 +95,12 @@ class TestCourseWindows : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        setClock([] { return QDateTime(QDate(2026, 5, 20), QTime(10, 0)); });
-        createWindows();
-        frmPassword()->hide();
+        m_program = std::make_unique<WindowSetFixture>(QDate(2026, 5, 20));
     }
 
     void cleanup()
     {
-        destroyWindows();
-        setClock({});
-        m_folder.reset();
+        m_program.reset();
     }
 
     void createsTheTrimmedNameAsAnEmptyFile()
@@ -123,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kCreated);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Pilates.gym")});
-        QCOMPARE(QFileInfo(m_folder->path(QStringLiteral("Pilates.gym"))).size(), 0);
+        QCOMPARE(QFileInfo(m_program->folder.path(QStringLiteral("Pilates.gym"))).size(), 0);
         QCOMPARE(w->lblFile->text(), programFolder() + QStringLiteral("Pilates.gym"));
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
 
@@ -163,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, focusToField);
         touch(QStringLiteral("Yoga.gym"));
-        QDir parent(m_folder->dir.path());
+        QDir parent(m_program->folder.dir.path());
         parent.cdUp();
         const QStringList parentBefore = parent.entryList();
         MessageRecorder messages;
@@ -196,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, folderInTheWay);
         if (folderInTheWay)
-            QVERIFY(QDir(m_folder->dir.path()).mkdir(typed + QStringLiteral(".gym")));
+            QVERIFY(QDir(m_program->folder.dir.path()).mkdir(typed + QStringLiteral(".gym")));
         const QStringList before = folderEntries();
         MessageRecorder messages;
         TfrmCreaCatalogo* w = openCreation();
@@ -229,7 +225,7 @@ private Q_SLOTS:
     {
         for (const char* name : {"Zumba.gym", "aerobica.gym", "Pilates.gym", "note.txt", "Archivio_Iscritti.pro"})
             touch(QString::fromLatin1(name));
-        QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("Cartella.gym")));
+        QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("Cartella.gym")));
         TfrmApriCatalogo* w = openList();
         QCOMPARE(visibleWindows(), QList<QWidget*>{w});
         QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
@@ -288,7 +284,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmApriCatalogo* w = openList();
         select(w, QStringLiteral("Yoga.gym"));
-        QVERIFY(QFile::remove(m_folder->path(QStringLiteral("Yoga.gym"))));
+        QVERIFY(QFile::remove(m_program->folder.path(QStringLiteral("Yoga.gym"))));
         w->btnElimina->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Confirmation);

@@ -10,6 +10,7 @@
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
 #include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,10 +76,10 @@ QByteArray stored(const QByteArray& text, int bytes)
 class TestLessonWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<WindowSetFixture> m_program;
     TfrmCorsi* w = nullptr;
 
-    QString courseFile() const { return m_folder->path(QStringLiteral("Yoga base.gym")); }
+    QString courseFile() const { return m_program->folder.path(QStringLiteral("Yoga base.gym")); }
 
     void writeLessons(int count)
     {
@@ -112,13 +113,10 @@ class TestLessonWindow : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        setClock([] { return QDateTime(kToday, QTime(10, 0)); });
+        m_program = std::make_unique<WindowSetFixture>(kToday);
         QFile course(courseFile());
         QVERIFY(course.open(QIODevice::WriteOnly));
         course.close();
-        createWindows();
-        frmPassword()->hide();
         // The road the user takes: the course list opens the course.
         showScreen(frmAvvio());
         frmAvvio()->imgApp03->click();
@@ -131,9 +129,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        destroyWindows();
-        setClock({});
-        m_folder.reset();
+        m_program.reset();
     }
 
     void opensOnAnEmptyNewCard()
@@ -460,8 +456,8 @@ private Q_SLOTS:
     void archiveFailures()
     {
         // A folder standing where the course file should be: opening fails.
-        QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("Rotto.gym")));
-        w->lblFile->setText(m_folder->path(QStringLiteral("Rotto.gym")));
+        QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("Rotto.gym")));
+        w->lblFile->setText(m_program->folder.path(QStringLiteral("Rotto.gym")));
         MessageRecorder messages;
         fillValidCard();
         w->cmdSalva->click();

@@ -12,6 +12,7 @@
 #include "app/WindowSet.h"
 #include "storage/RecordFile.h"
 #include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -55,7 +56,7 @@ void moveOver(QWidget* widget)
 class TestMemberCard : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<WindowSetFixture> m_program;
     TfrmTiratori* card = nullptr;
 
     void clickCommand(const QString& name)
@@ -68,21 +69,17 @@ class TestMemberCard : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        setClock([] { return QDateTime(QDate(2026, 5, 20), QTime(10, 0)); });
-        createWindows();
+        m_program = std::make_unique<WindowSetFixture>(QDate(2026, 5, 20));
         card = frmTiratori();
         // The launcher's member tile.
-        switchScreen(frmPassword(), frmAvvio());
+        showScreen(frmAvvio());
         frmAvvio()->imgApp01->click();
         QVERIFY(QTest::qWaitForWindowActive(card));
     }
 
     void cleanup()
     {
-        destroyWindows();
-        setClock({});
-        m_folder.reset();
+        m_program.reset();
     }
 
     void opensWithANewCardEachTime()

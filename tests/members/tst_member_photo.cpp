@@ -4,13 +4,10 @@
 #include "members/Tiratori.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
-#include "app/Avvio.h"
 #include "shell/FileDialogs.h"
-#include "app/Password.h"
-#include "shell/Screens.h"
-#include "app/Startup.h"
-#include "app/WindowSet.h"
+#include "support/FakeCameras.h"
 #include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,64 +21,6 @@
 using namespace members_test;
 
 namespace {
-// Cameras that deliver the pictures a test gives them, or no camera at all.
-// The window owns each source it makes; the test keeps its side of it here,
-// so that it can still look after the window has thrown the source away.
-struct FakeCameras {
-    struct Camera {
-        FrameSource::Deliver deliver;
-        bool running() const { return bool(deliver); }
-        void emitFrame(const QImage& frame)
-        {
-            if (deliver)
-                deliver(frame);
-        }
-    };
-
-    class Source : public FrameSource {
-    public:
-        Source(Camera* camera, bool present) : m_camera(camera), m_present(present) {}
-        ~Source() override { stop(); }
-        bool start(Deliver deliver) override
-        {
-            if (!m_present)
-                return false;
-            m_camera->deliver = std::move(deliver);
-            return true;
-        }
-        void stop() override { m_camera->deliver = nullptr; }
-
-    private:
-        Camera* m_camera;
-        bool m_present;
-    };
-
-    bool present = true;
-    std::deque<Camera> made;
-
-    FakeCameras()
-    {
-        setFrameSourceFactory([this] {
-            made.emplace_back();
-            return std::make_unique<Source>(&made.back(), present);
-        });
-    }
-    ~FakeCameras() { setFrameSourceFactory({}); }
-};
-
-struct FileDialogAnswer {
-    QList<FileDialogRequest> asked;
-    QString answer;
-    FileDialogAnswer()
-    {
-        setFileDialogHandler([this](const FileDialogRequest& request) {
-            asked.append(request);
-            return answer;
-        });
-    }
-    ~FileDialogAnswer() { setFileDialogHandler({}); }
-};
-
 const QString kOpenTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kSaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
 }
@@ -89,23 +28,20 @@ const QString kSaveTitle = QStringLiteral("Selezionare la cartella in cui si des
 class TestMemberPhoto : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<WindowSetFixture> m_program;
     TfrmTiratori* card = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
-        createWindows();
+        m_program = std::make_unique<WindowSetFixture>();
         card = frmTiratori();
-        switchScreen(frmPassword(), card);
-        QVERIFY(QTest::qWaitForWindowActive(card));
+        QVERIFY(WindowSetFixture::open(card));
     }
 
     void cleanup()
     {
-        destroyWindows();
-        m_folder.reset();
+        m_program.reset();
     }
 
     void dialogsAreBuiltForEachUse()
@@ -130,7 +66,7 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         FileDialogAnswer dialogs;
-        const QString bmp = m_folder->path(QStringLiteral("ritratto.bmp"));
+        const QString bmp = m_program->folder.path(QStringLiteral("ritratto.bmp"));
         QVERIFY(filled(Qt::green, QSize(90, 120)).save(bmp, "BMP"));
         dialogs.answer = bmp;
         card->btnCaricaFoto->click();
@@ -146,7 +82,7 @@ private Q_SLOTS:
         dialogs.answer.clear();
         card->btnCaricaFoto->click();
         QCOMPARE(card->imgFoto->bitmap(), filled(Qt::green, QSize(90, 120)));
-        const QString broken = m_folder->path(QStringLiteral("rotto.jpg"));
+        const QString broken = m_program->folder.path(QStringLiteral("rotto.jpg"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xFF\xD8 not really");
@@ -161,13 +97,13 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         FileDialogAnswer dialogs;
-        dialogs.answer = m_folder->path(QStringLiteral("ritratto.bmp"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("ritratto.bmp"));
         QVERIFY(filled(Qt::green, QSize(90, 120)).save(dialogs.answer, "BMP"));
         card->btnCaricaFoto->click();
         fillRequired(card);
         card->cmdSalva->click();
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
-        QFile photo(m_folder->path(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg")));
+        QFile photo(m_program->folder.path(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg")));
         QVERIFY(photo.open(QIODevice::ReadOnly));
         QVERIFY(photo.read(3).startsWith("\xFF\xD8\xFF"));
         QVERIFY(similar(photoFileOf(1), filled(Qt::green, QSize(90, 120))));
@@ -191,7 +127,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         FileDialogAnswer dialogs;
         card->imgFoto->setBitmap(filled(Qt::red));
-        dialogs.answer = m_folder->path(QStringLiteral("esportata.jpg"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("esportata.jpg"));
         card->btnSalvaFoto->click();
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.asked.first().save);
@@ -201,15 +137,15 @@ private Q_SLOTS:
         QVERIFY(similar(QImage(dialogs.answer), filled(Qt::red)));
 
         // The extension names the format; none means JPEG.
-        dialogs.answer = m_folder->path(QStringLiteral("copia.bmp"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("copia.bmp"));
         card->btnSalvaFoto->click();
         QCOMPARE(QImageReader(dialogs.answer).format(), QByteArray("bmp"));
-        dialogs.answer = m_folder->path(QStringLiteral("senza_estensione"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("senza_estensione"));
         card->btnSalvaFoto->click();
         QCOMPARE(QImageReader(dialogs.answer + QStringLiteral(".jpg")).format(), QByteArray("jpeg"));
 
         // A failed export loses nothing: the card keeps its photo.
-        dialogs.answer = m_folder->path(QStringLiteral("manca/cartella/foto.jpg"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("manca/cartella/foto.jpg"));
         card->btnSalvaFoto->click();
         QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
         QVERIFY(messages.shown.isEmpty());
@@ -370,7 +306,7 @@ private Q_SLOTS:
         webcam.btnAccendi->click();
         cameras.made.front().emitFrame(filled(Qt::cyan));
         webcam.btnCattura->click();
-        dialogs.answer = m_folder->path(QStringLiteral("fotogramma.jpg"));
+        dialogs.answer = m_program->folder.path(QStringLiteral("fotogramma.jpg"));
         webcam.btnSalvaFotogramma->click();
         QCOMPARE(dialogs.asked.first().proposedName, QStringLiteral("Foto.jpg"));
         QCOMPARE(dialogs.asked.first().title, kSaveTitle);

@@ -13,6 +13,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -48,7 +49,7 @@ const QDate kFixedToday(2026, 5, 20);
 class TestShellWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<WindowSetFixture> m_program;
 
     void login(const QString& typed)
     {
@@ -66,18 +67,15 @@ class TestShellWindows : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_folder = std::make_unique<TempProgramFolder>();
+        m_program = std::make_unique<WindowSetFixture>(kFixedToday);
         QVERIFY(PasswordFile::store(QStringLiteral("primoingressok")));
-        setClock([] { return QDateTime(kFixedToday, QTime(10, 0)); });
         createWindows();
         QVERIFY(QTest::qWaitForWindowActive(frmPassword()));
     }
 
     void cleanup()
     {
-        destroyWindows();
-        setClock({});
-        m_folder.reset();
+        m_program.reset();
     }
 
     void onlyTheLoginIsVisibleAtStart()
@@ -255,15 +253,15 @@ private Q_SLOTS:
         fillChange(QStringLiteral("primoingressok"), QStringLiteral("nuova"), QStringLiteral("nuova"));
         // A folder standing where the temporary replacement must go makes the
         // atomic write fail while the password file stays readable.
-        QVERIFY(QDir(m_folder->dir.path()).mkdir(QStringLiteral("unins000.dll.tmp")) || true);
-        QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool writable = QFile(m_folder->path(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("unins000.dll.tmp")) || true);
+        QFile::setPermissions(m_program->folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool writable = QFile(m_program->folder.path(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
         if (writable) {
-            QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(m_program->folder.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("running as root: a read-only folder cannot be made");
         }
         frmCambiaPassword()->cmdOK->click();
-        QFile::setPermissions(m_folder->dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_program->folder.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(messages.lastText(), QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                                                      "della password. Si consiglia di reinstallare il software."));
         QVERIFY(frmCambiaPassword()->isVisible());

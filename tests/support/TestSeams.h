@@ -4,6 +4,7 @@
 // and points it at a temporary program folder. Each helper restores the real
 // behaviour when it goes out of scope.
 
+#include "shell/FileDialogs.h"
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/Modal.h"
@@ -38,6 +39,21 @@ struct MessageRecorder {
 struct ModalAnswerer {
     explicit ModalAnswerer(std::function<int(QDialog*)> operate) { setModalHandler(std::move(operate)); }
     ~ModalAnswerer() { setModalHandler({}); }
+};
+
+// Answers the open and save file dialogs with `answer` ("" cancels) and
+// records what each asked.
+struct FileDialogAnswer {
+    QList<FileDialogRequest> asked;
+    QString answer;
+    FileDialogAnswer()
+    {
+        setFileDialogHandler([this](const FileDialogRequest& request) {
+            asked.append(request);
+            return answer;
+        });
+    }
+    ~FileDialogAnswer() { setFileDialogHandler({}); }
 };
 
 struct OpenRecorder {
