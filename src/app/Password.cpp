@@ -12,6 +12,7 @@
 #include "storage/Text.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
 {
@@ -34,6 +35,14 @@ void TfrmPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     txtPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPassword::closeEvent(QCloseEvent* event)
+{
+    // The login is the program's main window: closing it, from the window
+    // manager too, ends the program as its exit command does.
+    event->accept();
+    QApplication::quit();
 }
 
 void TfrmPassword::txtPasswordChange()

@@ -28,7 +28,10 @@ void applyProcessSettings()
     loadItalianTexts();
     // The date and number conventions hold before the first window shows.
     applyFormatSettings();
-    QApplication::setApplicationDisplayName(QStringLiteral("Zefirano"));
+    // The name, not the display name: Qt appends a display name to every
+    // window title on X11, and each title must read as its caption alone.
+    // Message boxes, which have no caption of their own, show the name.
+    QApplication::setApplicationName(QStringLiteral("Zefirano"));
     // Screens are hidden, not closed, while the program runs: it ends only
     // when the login or the launcher asks for it.
     QApplication::setQuitOnLastWindowClosed(false);

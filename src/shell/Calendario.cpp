@@ -17,6 +17,11 @@ TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent)
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
     calAppuntamenti->setSelectedDate(today());
+    // The date imported is always the one marked on the month shown: paging
+    // carries the selection along.
+    connect(calAppuntamenti, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        calAppuntamenti->setSelectedDate(sameDayOfMonth(calAppuntamenti->selectedDate(), year, month));
+    });
     connectCommands(this, {
         {btnImportaData, &TfrmCalendario::btnImportaDataClick},
         {btnAnnulla, &TfrmCalendario::btnAnnullaClick},

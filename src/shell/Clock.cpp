@@ -22,3 +22,9 @@ void setClock(ClockHandler h)
 {
     handler() = std::move(h);
 }
+
+QDate sameDayOfMonth(const QDate& day, int year, int month)
+{
+    const QDate first(year, month, 1);
+    return QDate(year, month, qMin(day.day(), first.daysInMonth()));
+}

@@ -19,7 +19,7 @@ bool showBox(MessageKind kind, const QString& text)
 {
     if (handler())
         return handler()(kind, text);
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = QApplication::applicationName();
     switch (kind) {
     case MessageKind::Warning:
         QMessageBox::warning(activeParent(), title, text, QMessageBox::Ok | QMessageBox::Cancel);

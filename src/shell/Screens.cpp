@@ -1,6 +1,7 @@
 #include "shell/Screens.h"
 
 #include "shell/Resources.h"
+#include "shell/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,9 +39,13 @@ void prepareWindow(QWidget* window, WindowStyle style)
     window->setAttribute(Qt::WA_StyledBackground, true);
     window->setStyleSheet(pictureButtonStyle() + window->styleSheet());
     if (style == WindowStyle::Fixed) {
+        // The size is read before the flags change: changing them drops a
+        // minimum size the layout gave the window.
+        const QSize size = window->sizeHint().expandedTo(window->minimumSize());
         window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::MSWindowsFixedSizeDialogHint);
-        window->setFixedSize(window->sizeHint().expandedTo(window->minimumSize()));
+        window->setFixedSize(size);
+        frameWithTitleOnly(window);
     } else {
         window->setWindowFlags(Qt::Window);
     }

@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
+#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -654,11 +657,40 @@ private Q_SLOTS:
         };
         pointAt(w->findChild<QWidget*>(control), QPoint(3, 3));
         QCOMPARE(w->panInfo->text(), hint);
+        checkStatusLineHolds(w->panInfo, hint);
+        if (QTest::currentTestFailed())
+            return;
         // Back on the background, the line empties; an edit field sets nothing.
         pointAt(w->shpSfondo01, QPoint(2, 2));
         QCOMPARE(w->panInfo->text(), QString());
         pointAt(w->txtTipo, QPoint(3, 3));
         QCOMPARE(w->panInfo->text(), QString());
+    }
+
+    void confirmedReadsAsACheckBox()
+    {
+        // Dark pixels of the box's indicator, left of its text: a drawn frame
+        // when unticked, the frame and a mark when ticked.
+        const auto darkInIndicator = [this] {
+            QStyleOptionButton option;
+            option.initFrom(w->chkConfermata);
+            const QRect box = w->chkConfermata->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                                                        w->chkConfermata);
+            const QImage shot = w->chkConfermata->grab().toImage();
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    dark += shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 110;
+            }
+            return dark;
+        };
+        QCOMPARE(w->chkConfermata->geometry(), QRect(848, 584, 114, 30));
+        w->chkConfermata->setChecked(false);
+        const int unticked = darkInIndicator();
+        w->chkConfermata->setChecked(true);
+        const int ticked = darkInIndicator();
+        QVERIFY2(unticked >= 40, qPrintable(QString::number(unticked)));
+        QVERIFY2(ticked >= unticked + 15, qPrintable(QStringLiteral("%1 vs %2").arg(ticked).arg(unticked)));
     }
 
     void closingReturnsToTheLauncherAndStartsOverNextTime()

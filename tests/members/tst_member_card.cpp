@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/RecordFile.h"
+#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -621,6 +622,9 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         moveOver(card->findChild<QWidget*>(control));
         QCOMPARE(card->panInfo->text(), hint);
+        checkStatusLineHolds(card->panInfo, hint);
+        if (QTest::currentTestFailed())
+            return;
         for (const char* background : {"shpSfondo", "shpPulsanti03", "shpRecord", "imgFoto", "bkgPulsantiFoto"}) {
             moveOver(card->findChild<QWidget*>(QLatin1String(background)));
             QCOMPARE(card->panInfo->text(), QString());

@@ -313,22 +313,119 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("login Esci") << "login";
+        QTest::newRow("login close box") << "login close";
         QTest::newRow("launcher exit icon") << "icon";
         QTest::newRow("launcher close box") << "close";
     }
     void programEnds()
     {
         QFETCH(QString, how);
-        if (how != QLatin1String("login"))
+        if (!how.startsWith(QLatin1String("login")))
             login(QStringLiteral("primoingressok"));
         QVERIFY(endsTheProgram([how] {
             if (how == QLatin1String("login"))
                 frmPassword()->cmdEsci->click();
+            else if (how == QLatin1String("login close"))
+                frmPassword()->close();
             else if (how == QLatin1String("icon"))
                 frmAvvio()->imgEsci->click();
             else
                 frmAvvio()->close();
         }));
+    }
+
+    void fixedWindowsShowATitleOnly_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("login") << "frmPassword";
+        QTest::newRow("password change") << "frmCambiaPassword";
+        QTest::newRow("date picker") << "frmCalendario";
+    }
+    void fixedWindowsShowATitleOnly()
+    {
+        QFETCH(QString, window);
+        TfrmCalendario picker(frmPassword());
+        QWidget* w = window == QLatin1String("frmPassword")         ? static_cast<QWidget*>(frmPassword())
+                     : window == QLatin1String("frmCambiaPassword") ? static_cast<QWidget*>(frmCambiaPassword())
+                                                                    : &picker;
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size(), w->minimumSize());
+    }
+
+    void titlesAreTheCaptionsAlone()
+    {
+        // Qt appends an application display name, once set, to every title
+        // on X11; none is set, so the display name follows the plain name.
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("prova"));
+        const QString displayed = QGuiApplication::applicationDisplayName();
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(displayed, QStringLiteral("prova"));
+        QCOMPARE(name, QStringLiteral("Zefirano"));
+        QCOMPARE(frmPassword()->windowTitle(), QStringLiteral(" Zefirano - Accesso"));
+        QCOMPARE(frmAvvio()->windowTitle(), QStringLiteral(" Zefirano"));
+        QCOMPARE(frmCambiaPassword()->windowTitle(), QStringLiteral(" Cambia password"));
+        TfrmCalendario picker(frmPassword());
+        QCOMPARE(picker.windowTitle(), QStringLiteral(" Importazione data"));
+    }
+
+    void closingAFixedDialogCancelsIt()
+    {
+        QStringList imported;
+        TfrmCalendario picker(frmPassword());
+        picker.setOnImport([&](const QString& date) { imported.append(date); });
+        picker.lblMemory->setText(QStringLiteral("corsi_data"));
+        picker.show();
+        QVERIFY(picker.close());
+        QCOMPARE(picker.result(), int(QDialog::Rejected));
+        QCOMPARE(imported, QStringList());
+    }
+
+    void pickerSize()
+    {
+        TfrmCalendario picker(frmPassword());
+        QCOMPARE(picker.size(), QSize(253, 294));
+        QCOMPARE(picker.panContainer->size(), QSize(230, 260));
+    }
+
+    void pagingCarriesTheSelection_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QDate>("imported");
+        QTest::newRow("next month") << QDate(2026, 5, 20) << 1 << QDate(2026, 6, 20);
+        QTest::newRow("back a year") << QDate(2026, 5, 20) << -12 << QDate(2025, 5, 20);
+        QTest::newRow("31st into February") << QDate(2025, 1, 31) << 1 << QDate(2025, 2, 28);
+        QTest::newRow("31st into a leap February") << QDate(2024, 3, 31) << -1 << QDate(2024, 2, 29);
+        QTest::newRow("across the year") << QDate(2026, 12, 31) << 2 << QDate(2027, 2, 28);
+    }
+    void pagingCarriesTheSelection()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(int, pages);
+        QFETCH(QDate, imported);
+        QStringList dates;
+        TfrmCalendario picker(frmPassword());
+        picker.setOnImport([&](const QString& date) { dates.append(date); });
+        picker.lblMemory->setText(QStringLiteral("corsi_data"));
+        picker.calAppuntamenti->setSelectedDate(selected);
+        for (int i = 0; i < qAbs(pages); ++i) {
+            if (pages > 0)
+                picker.calAppuntamenti->showNextMonth();
+            else
+                picker.calAppuntamenti->showPreviousMonth();
+        }
+        QCOMPARE(picker.calAppuntamenti->monthShown(), imported.month());
+        QCOMPARE(picker.calAppuntamenti->yearShown(), imported.year());
+        picker.btnImportaData->click();
+        QCOMPARE(dates, QStringList{dateToText(imported)});
     }
 
     void pickerWritesIntoTheFieldOfItsMode_data()
