@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
+TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

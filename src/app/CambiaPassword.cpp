@@ -19,7 +19,7 @@ const QString kChangeFailed = QStringLiteral(
     "Si consiglia di reinstallare il software.");
 }
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent)
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Fixed))
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
+TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Fixed))
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);

@@ -35,6 +35,8 @@ void applyProcessSettings()
     // Screens are hidden, not closed, while the program runs: it ends only
     // when the login or the launcher asks for it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The pictures used as buttons look the same in every window.
+    qApp->setStyleSheet(pictureButtonStyle());
     setHomeScreen([]() -> QWidget* { return frmAvvio(); });
 }
 

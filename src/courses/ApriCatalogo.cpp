@@ -17,7 +17,7 @@ namespace {
 const QString kListEmpty = QStringLiteral("Attenzione: l'elenco non contiene nessun corso.");
 }
 
-TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent)
+TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QShowEvent>
 
-TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent)
+TfrmCreaCatalogo::TfrmCreaCatalogo(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

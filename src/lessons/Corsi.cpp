@@ -26,7 +26,7 @@
 
 #include <optional>
 
-TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent)
+TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

@@ -1,11 +1,7 @@
 #include "members/Camera.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QObject>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 FrameSourceFactory& factory()
@@ -14,58 +10,33 @@ FrameSourceFactory& factory()
     return f;
 }
 
-class CameraFrameSource : public FrameSource {
+// Stands in for the camera when its module cannot be loaded: no camera.
+class NoCamera : public FrameSource {
 public:
-    ~CameraFrameSource() override { stop(); }
-
-    bool start(Deliver deliver) override
-    {
-        if (m_camera)
-            return true;
-        const QCameraDevice device = QMediaDevices::defaultVideoInput();
-        if (device.isNull())
-            return false;
-        m_camera = std::make_unique<QCamera>(device);
-        m_session.setCamera(m_camera.get());
-        m_session.setVideoSink(&m_sink);
-        // The sink may report frames on the camera's own thread. The context
-        // object lives on the user-interface thread, so the frame crosses over
-        // and is turned into a picture there; the widgets never see another
-        // thread.
-        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_context,
-                         [deliver = std::move(deliver)](const QVideoFrame& frame) {
-                             const QImage picture = frame.toImage();
-                             if (!picture.isNull())
-                                 deliver(picture);
-                         });
-        m_camera->start();
-        return true;
-    }
-
-    void stop() override
-    {
-        if (!m_camera)
-            return;
-        QObject::disconnect(&m_sink, nullptr, &m_context, nullptr);
-        m_camera->stop();
-        m_session.setCamera(nullptr);
-        m_camera.reset();
-    }
-
-private:
-    QObject m_context;
-    // The sink outlives the session that feeds it.
-    QVideoSink m_sink;
-    QMediaCaptureSession m_session;
-    std::unique_ptr<QCamera> m_camera;
+    bool start(Deliver) override { return false; }
+    void stop() override {}
 };
+
+using CreateCamera = FrameSource* (*)();
+
+// The camera module beside the executable, loaded once, at the first use.
+CreateCamera cameraModule()
+{
+    static const CreateCamera create = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zefirano_camera"));
+        return reinterpret_cast<CreateCamera>(module.resolve("zefiranoCreateCameraSource"));
+    }();
+    return create;
+}
 }
 
 std::unique_ptr<FrameSource> makeFrameSource()
 {
     if (factory())
         return factory()();
-    return std::make_unique<CameraFrameSource>();
+    if (CreateCamera create = cameraModule())
+        return std::unique_ptr<FrameSource>(create());
+    return std::make_unique<NoCamera>();
 }
 
 void setFrameSourceFactory(FrameSourceFactory f)

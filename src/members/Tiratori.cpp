@@ -39,7 +39,7 @@ const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine 
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
 }
 
-TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
+TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

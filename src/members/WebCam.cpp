@@ -7,7 +7,7 @@
 #include "shell/Screens.h"
 #include "storage/Text.h"
 
-TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent)
+TfrmWebCam::TfrmWebCam(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-TfrmZoom::TfrmZoom(QWidget* parent) : QDialog(parent)
+TfrmZoom::TfrmZoom(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Maximised))
 {
     applyFormatSettings();
     setupUi(this);

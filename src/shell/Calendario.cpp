@@ -11,7 +11,7 @@ namespace {
 const char* const kModes[] = {"corsi_data", "tiratori_studio", "tiratori_iniziotes", "tiratori_finetes"};
 }
 
-TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent)
+TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
     applyFormatSettings();
     setupUi(this);

@@ -1,6 +1,5 @@
 #include "shell/Screens.h"
 
-#include "shell/Resources.h"
 #include "shell/WindowFrame.h"
 
 #include <QGuiApplication>
@@ -33,21 +32,25 @@ void centre(QWidget* window)
 }
 }
 
+Qt::WindowFlags windowFlagsFor(WindowStyle style)
+{
+    if (style == WindowStyle::Fixed)
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    return Qt::Window;
+}
+
 void prepareWindow(QWidget* window, WindowStyle style)
 {
     window->setProperty(kStyleProperty, static_cast<int>(style));
     window->setAttribute(Qt::WA_StyledBackground, true);
-    window->setStyleSheet(pictureButtonStyle() + window->styleSheet());
+    // The size is read before any change of flags: changing them drops a
+    // minimum size the layout gave the window.
+    const QSize fixedSize = window->sizeHint().expandedTo(window->minimumSize());
+    if (window->windowFlags() != windowFlagsFor(style))
+        window->setWindowFlags(windowFlagsFor(style));
     if (style == WindowStyle::Fixed) {
-        // The size is read before the flags change: changing them drops a
-        // minimum size the layout gave the window.
-        const QSize size = window->sizeHint().expandedTo(window->minimumSize());
-        window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::MSWindowsFixedSizeDialogHint);
-        window->setFixedSize(size);
+        window->setFixedSize(fixedSize);
         frameWithTitleOnly(window);
-    } else {
-        window->setWindowFlags(Qt::Window);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <functional>
 
 class QWidget;
@@ -8,6 +10,11 @@ class QWidget;
 // border and the system buttons; the login, the password change and the
 // dialogs have a fixed size, no system buttons, and are centred.
 enum class WindowStyle { Maximised, Fixed };
+
+// The window flags of a style. A window's constructor hands them to its base
+// class, so that the flags are in place before the layout is built: set
+// later, they make Qt re-create the window and re-apply every style rule.
+Qt::WindowFlags windowFlagsFor(WindowStyle style);
 
 // Sets the frame and the styled background of a window; called by every
 // window's constructor after its layout is set up.

@@ -1,0 +1,20 @@
+// The yardstick: a bare Qt Widgets program that shows one empty window and
+// quits after its first paint.
+
+#include "FirstPaint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(360, 378);
+    new bench::AfterFirstPaint(&window, [] {
+        bench::reportStartUp();
+        QCoreApplication::quit();
+    });
+    window.show();
+    return app.exec();
+}
