@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -72,10 +73,15 @@ private:
     std::function<void()> m_then;
 };
 
+// Reports the start-up; with ZEFIRANO_BENCH_EXIT_AT_PAINT set the process ends
+// right there, so that an instruction count (valgrind --tool=callgrind)
+// covers the start-up alone and no tear-down.
 inline void reportStartUp()
 {
     std::printf("startup_ms %.3f peak_kib %ld\n", msSinceExec(), peakMemoryKiB());
     std::fflush(stdout);
+    if (qEnvironmentVariableIsSet("ZEFIRANO_BENCH_EXIT_AT_PAINT"))
+        std::_Exit(0);
 }
 
 }

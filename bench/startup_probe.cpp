@@ -43,6 +43,7 @@ QWidget* launcher() { return frmAvvio(); }
 
 int main(int argc, char* argv[])
 {
+    beginStartUp();
     QApplication app(argc, argv);
     const bool screens = argc > 1 && QByteArray(argv[1]) == "screens";
     QTemporaryDir folder;

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Avvio.h"
+#include "app/FontWarmUp.h"
 #include "app/Password.h"
 #include "app/WindowSet.h"
 #include "shell/FormatSettings.h"
@@ -40,8 +41,14 @@ void applyProcessSettings()
     setHomeScreen([]() -> QWidget* { return frmAvvio(); });
 }
 
+void beginStartUp()
+{
+    startFontWarmUp();
+}
+
 void createWindows()
 {
     applyProcessSettings();
+    finishFontWarmUp();
     showScreen(frmPassword());
 }
