@@ -1,5 +1,9 @@
 #include "members/Tiratori.h"
 
+#include "checks/CodFisc.h"
+#include "checks/Imc.h"
+#include "checks/PartitaIva.h"
+#include "checks/VatNumber.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
@@ -297,9 +301,31 @@ void TfrmTiratori::cmdEsciClick()
     close();
 }
 
-// The tax-code, VAT-number and body-mass checks come with their windows.
-void TfrmTiratori::btnCodFiscClick() {}
-void TfrmTiratori::btnIMCClick() {}
+// A tax-code field holding digits alone holds a VAT number.
+void TfrmTiratori::btnCodFiscClick()
+{
+    const QString code = trimBlanks(txtCodFisc->text());
+    if (looksLikeVatNumber(code)) {
+        auto* check = new TfrmPartitaIva(this);
+        check->txtPartitaIva->setText(code);
+        showModal(check);
+        delete check;
+    } else {
+        auto* check = new TfrmCodFisc(this);
+        check->txtCodFisc->setText(code);
+        showModal(check);
+        delete check;
+    }
+}
+
+void TfrmTiratori::btnIMCClick()
+{
+    auto* bmi = new TfrmImc(this);
+    bmi->txtPeso->setText(trimBlanks(txtGruppo->text()));
+    bmi->txtStatura->setText(trimBlanks(txtProfessione->text()));
+    showModal(bmi);
+    delete bmi;
+}
 
 void TfrmTiratori::btnEmailClick()
 {
