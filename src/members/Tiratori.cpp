@@ -4,6 +4,7 @@
 #include "checks/Imc.h"
 #include "checks/PartitaIva.h"
 #include "checks/VatNumber.h"
+#include "members/AllegaCartella.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
@@ -285,10 +286,33 @@ void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
 void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
 void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
-// The member search, the attachments, the expiry lists, the export, printing,
-// the preview and the help page open here once their windows exist.
+// The member search, the expiry lists, the export, printing, the preview and
+// the help page open here once their windows exist.
 void TfrmTiratori::cmdTrovaClick() {}
-void TfrmTiratori::cmdFileClick() {}
+
+void TfrmTiratori::cmdFileClick()
+{
+    auto* attachments = new TfrmAllegaCartella(this);
+    attachments->lblMemory->setText(QStringLiteral("tiratori"));
+    attachments->txtFile01->setText(trimBlanks(lblFile01->text()));
+    attachments->txtDesc01->setText(trimBlanks(lblDesc01->text()));
+    attachments->txtFile02->setText(trimBlanks(lblFile02->text()));
+    attachments->txtDesc02->setText(trimBlanks(lblDesc02->text()));
+    attachments->txtFile03->setText(trimBlanks(lblFile03->text()));
+    attachments->txtDesc03->setText(trimBlanks(lblDesc03->text()));
+    // The slots reach the archive only with the card's next Save.
+    attachments->setOnApply([this](const AttachmentSlots& applied) {
+        lblFile01->setText(applied[0].file);
+        lblDesc01->setText(applied[0].description);
+        lblFile02->setText(applied[1].file);
+        lblDesc02->setText(applied[1].description);
+        lblFile03->setText(applied[2].file);
+        lblDesc03->setText(applied[2].description);
+    });
+    showModal(attachments);
+    delete attachments;
+}
+
 void TfrmTiratori::cmdScadCertClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
