@@ -1,5 +1,10 @@
 #include "members/Tiratori.h"
 
+#include "checks/CodFisc.h"
+#include "checks/Imc.h"
+#include "checks/PartitaIva.h"
+#include "checks/VatNumber.h"
+#include "members/AllegaCartella.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
@@ -281,10 +286,33 @@ void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
 void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
 void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
-// The member search, the attachments, the expiry lists, the export, printing,
-// the preview and the help page open here once their windows exist.
+// The member search, the expiry lists, the export, printing, the preview and
+// the help page open here once their windows exist.
 void TfrmTiratori::cmdTrovaClick() {}
-void TfrmTiratori::cmdFileClick() {}
+
+void TfrmTiratori::cmdFileClick()
+{
+    auto* attachments = new TfrmAllegaCartella(this);
+    attachments->lblMemory->setText(QStringLiteral("tiratori"));
+    attachments->txtFile01->setText(trimBlanks(lblFile01->text()));
+    attachments->txtDesc01->setText(trimBlanks(lblDesc01->text()));
+    attachments->txtFile02->setText(trimBlanks(lblFile02->text()));
+    attachments->txtDesc02->setText(trimBlanks(lblDesc02->text()));
+    attachments->txtFile03->setText(trimBlanks(lblFile03->text()));
+    attachments->txtDesc03->setText(trimBlanks(lblDesc03->text()));
+    // The slots reach the archive only with the card's next Save.
+    attachments->setOnApply([this](const AttachmentSlots& applied) {
+        lblFile01->setText(applied[0].file);
+        lblDesc01->setText(applied[0].description);
+        lblFile02->setText(applied[1].file);
+        lblDesc02->setText(applied[1].description);
+        lblFile03->setText(applied[2].file);
+        lblDesc03->setText(applied[2].description);
+    });
+    showModal(attachments);
+    delete attachments;
+}
+
 void TfrmTiratori::cmdScadCertClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
@@ -297,9 +325,31 @@ void TfrmTiratori::cmdEsciClick()
     close();
 }
 
-// The tax-code, VAT-number and body-mass checks come with their windows.
-void TfrmTiratori::btnCodFiscClick() {}
-void TfrmTiratori::btnIMCClick() {}
+// A tax-code field holding digits alone holds a VAT number.
+void TfrmTiratori::btnCodFiscClick()
+{
+    const QString code = trimBlanks(txtCodFisc->text());
+    if (looksLikeVatNumber(code)) {
+        auto* check = new TfrmPartitaIva(this);
+        check->txtPartitaIva->setText(code);
+        showModal(check);
+        delete check;
+    } else {
+        auto* check = new TfrmCodFisc(this);
+        check->txtCodFisc->setText(code);
+        showModal(check);
+        delete check;
+    }
+}
+
+void TfrmTiratori::btnIMCClick()
+{
+    auto* bmi = new TfrmImc(this);
+    bmi->txtPeso->setText(trimBlanks(txtGruppo->text()));
+    bmi->txtStatura->setText(trimBlanks(txtProfessione->text()));
+    showModal(bmi);
+    delete bmi;
+}
 
 void TfrmTiratori::btnEmailClick()
 {

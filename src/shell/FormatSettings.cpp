@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdio>
 
 void applyFormatSettings()
 {
@@ -50,4 +51,41 @@ std::optional<double> readDecimalComma(const QString& text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QString generalNumberText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    // d.dddddddddddddde±x: the 15 significant digits and the exponent.
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const QString scientific = QString::fromLatin1(buffer);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString digits = scientific.left(e);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits.remove(0, 1);
+    digits.remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+
+    QString result;
+    if (exponent >= 15 || exponent < -4) {
+        result = digits.left(1);
+        if (digits.size() > 1)
+            result += QLatin1Char(',') + digits.mid(1);
+        result += QLatin1Char('E') + QString::number(exponent);
+    } else if (exponent < 0) {
+        result = QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else {
+        const int integerDigits = exponent + 1;
+        if (digits.size() <= integerDigits) {
+            result = digits + QString(integerDigits - digits.size(), QLatin1Char('0'));
+        } else {
+            result = digits.left(integerDigits) + QLatin1Char(',') + digits.mid(integerDigits);
+        }
+    }
+    return negative ? QLatin1Char('-') + result : result;
 }

@@ -27,3 +27,9 @@ constexpr QChar kDecimalSeparator = QLatin1Char(',');
 // exponent allowed, no thousands separator ("35", "35,5", ",5", "-1,5E3");
 // nothing when the text is not such a number or too large for a double.
 std::optional<double> readDecimalComma(const QString& text);
+
+// A number in the shortest general form with up to 15 significant digits and
+// the decimal comma, without thousands separator or trailing zeros: fixed
+// notation while the integer part has at most 15 digits, else mantissa and
+// exponent ("22,86", "17,5", "25", "1E15", "1,5E20"). The value must be finite.
+QString generalNumberText(double value);

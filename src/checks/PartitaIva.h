@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui_PartitaIva.h"
+
+#include <QDialog>
+
+// Tells whether a VAT number carries the right check digit and, when it
+// does, which office issued it. It gives nothing back to the window that
+// opened it, and closes after giving its verdict.
+class TfrmPartitaIva : public QDialog, public Ui::TfrmPartitaIva {
+public:
+    explicit TfrmPartitaIva(QWidget* parent = nullptr);
+
+    void btnControllaClick();
+    void btnChiudiClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

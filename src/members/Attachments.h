@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The files attached to member cards: copies kept in one folder of the
+// program folder, shared by every member and known by their names alone.
+
+// One of a card's three attachments: the file's name (no folder; empty for a
+// free slot) and its description.
+struct Attachment {
+    QString file;
+    QString description;
+};
+using AttachmentSlots = std::array<Attachment, 3>;
+
+// The folder "Documenti_Allegati", without a trailing separator.
+QString attachmentsFolder();
+
+// The attached file of that name. Nothing when the name could lead out of the
+// folder (a separator, "..") or is empty: the name comes from a dialog or
+// from a record that anyone may have written.
+std::optional<QString> attachmentPathFor(const QString& name);
+
+// Copies the file at `source` to `destination`, replacing a file there whole:
+// false when the source cannot be read or the destination written, and then
+// a file already at the destination is left as it was. Copying a file onto
+// itself keeps it.
+bool copyFileWhole(const QString& source, const QString& destination);

@@ -1,0 +1,378 @@
+#include "MemberTestSupport.h"
+
+#include "members/AllegaCartella.h"
+#include "members/Attachments.h"
+#include "members/Tiratori.h"
+#include "app/WindowSet.h"
+#include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace members_test;
+
+namespace {
+const QString kOverwrite = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
+    "Si vuole sovrascrivere il file esistente?");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("cannot write a test file");
+}
+
+QString attached(const QString& name)
+{
+    return attachmentsFolder() + QLatin1Char('/') + name;
+}
+}
+
+class TestMemberAttachments : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSetFixture> m_program;
+    TfrmTiratori* card = nullptr;
+
+    // Opens the attachments from the card and lets `operate` work the window.
+    void withAttachments(const std::function<void(TfrmAllegaCartella*)>& operate)
+    {
+        int shown = 0;
+        QPointer<QDialog> window;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            window = dialog;
+            auto* attachments = dynamic_cast<TfrmAllegaCartella*>(dialog);
+            if (!attachments)
+                return int(QDialog::Rejected);
+            ++shown;
+            attachments->show();
+            operate(attachments);
+            return attachments->result();
+        });
+        card->cmdFile->click();
+        QCOMPARE(shown, 1);
+        QVERIFY(window.isNull());
+    }
+
+    QString outside(const QString& name) const { return m_program->folder.path(QStringLiteral("fuori/") + name); }
+
+    QStringList cardSlots() const
+    {
+        return {card->lblFile01->text(), card->lblDesc01->text(), card->lblFile02->text(),
+                card->lblDesc02->text(), card->lblFile03->text(), card->lblDesc03->text()};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_program = std::make_unique<WindowSetFixture>();
+        card = frmTiratori();
+        QVERIFY(WindowSetFixture::open(card));
+    }
+
+    void cleanup() { m_program.reset(); }
+
+    void opensWithTheCardsSlots()
+    {
+        card->lblFile01->setText(QStringLiteral(" certificato.pdf "));
+        card->lblDesc01->setText(QStringLiteral(" Certificato medico "));
+        card->lblDesc03->setText(QStringLiteral("Senza file"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QCOMPARE(w->objectName(), QStringLiteral("frmAllegaCartella"));
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
+            QCOMPARE(w->size(), QSize(634, 534));
+            QCOMPARE(w->parentWidget(), card);
+            QCOMPARE(w->lblMemory->text(), QStringLiteral("tiratori"));
+            QVERIFY(!w->lblMemory->isVisibleTo(w));
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato.pdf"));
+            QCOMPARE(w->txtDesc01->text(), QStringLiteral("Certificato medico"));
+            QCOMPARE(w->txtFile03->text(), QString());
+            QCOMPARE(w->txtDesc03->text(), QStringLiteral("Senza file"));
+            QVERIFY(w->btnApri01->isEnabled());
+            QVERIFY(!w->btnApri02->isEnabled());
+            QVERIFY(!w->btnApri03->isEnabled());
+            QVERIFY(w->txtFile01->isReadOnly());
+            QVERIFY(!w->txtDesc01->isReadOnly());
+            QCOMPARE(w->lblCampo01->text(), QString::fromUtf8("Nome 1° file allegato:"));
+            QCOMPARE(w->lblCampo04->text(), QString::fromUtf8("Descrizione 2° file allegato:"));
+            QCOMPARE(w->btnSfoglia03->text(), QStringLiteral("Sfoglia..."));
+            QCOMPARE(w->btnApplica->text(), QStringLiteral("Applica e chiudi"));
+            w->btnAnnulla->click();
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(card->lblFile01->text(), QStringLiteral(" certificato.pdf "));
+    }
+
+    void attachingCopiesAtOnceWithoutAQuestion()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        writeFile(outside(QStringLiteral("documento.pdf")), "contenuto");
+        dialogs.answer = outside(QStringLiteral("documento.pdf"));
+        QVERIFY(!QDir(attachmentsFolder()).exists());
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->txtDesc02->setText(QStringLiteral("Documento d'identità"));
+            w->btnSfoglia02->click();
+            QCOMPARE(dialogs.asked.size(), 1);
+            QVERIFY(!dialogs.asked.first().save);
+            QCOMPARE(dialogs.asked.first().title, QStringLiteral("Selezionare il file da allegare:"));
+            QCOMPARE(dialogs.asked.first().filter, QStringLiteral("Tutti i file (*.*)"));
+            QCOMPARE(w->txtFile02->text(), QStringLiteral("documento.pdf"));
+            QVERIFY(w->btnApri02->isEnabled());
+            QCOMPARE(contentOf(attached(QStringLiteral("documento.pdf"))), QByteArray("contenuto"));
+            w->btnApplica->click();
+            QVERIFY(!w->isVisible());
+        });
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(cardSlots(), (QStringList{QString(), QString(), QStringLiteral("documento.pdf"),
+                                           QStringLiteral("Documento d'identità"), QString(), QString()}));
+    }
+
+    void sameNameAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes replaces") << true;
+        QTest::newRow("no keeps the file there") << false;
+    }
+    void sameNameAsksBeforeReplacing()
+    {
+        QFETCH(bool, yes);
+        MessageRecorder messages;
+        messages.confirmAnswer = yes;
+        FileDialogAnswer dialogs;
+        writeFile(attached(QStringLiteral("referto.pdf")), "di un altro iscritto");
+        writeFile(outside(QStringLiteral("referto.pdf")), "nuovo");
+        dialogs.answer = outside(QStringLiteral("referto.pdf"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->txtFile01->setText(QStringLiteral("vecchio.pdf"));
+            w->btnSfoglia01->click();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
+            QCOMPARE(messages.lastText(), kOverwrite);
+            // Either way the slot names the file of that name in the folder.
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("referto.pdf"));
+            w->btnApplica->click();
+        });
+        QCOMPARE(contentOf(attached(QStringLiteral("referto.pdf"))),
+                 yes ? QByteArray("nuovo") : QByteArray("di un altro iscritto"));
+        QCOMPARE(card->lblFile01->text(), QStringLiteral("referto.pdf"));
+    }
+
+    void choosingTheFileAlreadyInTheFolderKeepsIt()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        writeFile(attached(QStringLiteral("tessera.jpg")), "foto della tessera");
+        dialogs.answer = attached(QStringLiteral("tessera.jpg"));
+        withAttachments([&](TfrmAllegaCartella* w) { w->btnSfoglia03->click(); });
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(contentOf(attached(QStringLiteral("tessera.jpg"))), QByteArray("foto della tessera"));
+    }
+
+    void clearingASlotForgetsOnlyTheName()
+    {
+        writeFile(attached(QStringLiteral("due.pdf")), "secondo");
+        card->lblFile02->setText(QStringLiteral("due.pdf"));
+        card->lblDesc02->setText(QStringLiteral("Secondo allegato"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QVERIFY(w->btnApri02->isEnabled());
+            QCOMPARE(w->imgCancella02->cursor().shape(), Qt::PointingHandCursor);
+            w->imgCancella02->click();
+            QCOMPARE(w->txtFile02->text(), QString());
+            QVERIFY(!w->btnApri02->isEnabled());
+            QCOMPARE(w->txtDesc02->text(), QStringLiteral("Secondo allegato"));
+            w->btnApplica->click();
+        });
+        QCOMPARE(card->lblFile02->text(), QString());
+        QCOMPARE(card->lblDesc02->text(), QStringLiteral("Secondo allegato"));
+        QCOMPARE(contentOf(attached(QStringLiteral("due.pdf"))), QByteArray("secondo"));
+    }
+
+    void cancelLeavesTheCardButKeepsTheCopies()
+    {
+        FileDialogAnswer dialogs;
+        writeFile(outside(QStringLiteral("nuovo.txt")), "testo");
+        dialogs.answer = outside(QStringLiteral("nuovo.txt"));
+        card->lblFile01->setText(QStringLiteral("primo.pdf"));
+        card->lblDesc01->setText(QStringLiteral("Primo"));
+        const QStringList before = cardSlots();
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            w->txtDesc01->setText(QStringLiteral("Cambiata"));
+            w->btnAnnulla->click();
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(cardSlots(), before);
+        QCOMPARE(contentOf(attached(QStringLiteral("nuovo.txt"))), QByteArray("testo"));
+    }
+
+    void appliedSlotsReachTheArchiveOnlyWithSave()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        writeArchive(2);
+        writeFile(outside(QStringLiteral("nuovo.pdf")), "pdf");
+        dialogs.answer = outside(QStringLiteral("nuovo.pdf"));
+        card->cmdPrimo->click();
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato_1.pdf"));
+            w->btnSfoglia02->click();
+            w->btnApplica->click();
+        });
+        QCOMPARE(card->lblFile02->text(), QStringLiteral("nuovo.pdf"));
+        card->cmdAvanti->click();
+        card->cmdIndietro->click();
+        QCOMPARE(card->lblFile02->text(), QString());
+        QCOMPARE(readRecord(1).File02, QString());
+
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia02->click();
+            w->btnApplica->click();
+        });
+        card->cmdSalva->click();
+        QCOMPARE(readRecord(1).File02, QStringLiteral("nuovo.pdf"));
+        QCOMPARE(readRecord(1).File01, QStringLiteral("certificato_1.pdf"));
+    }
+
+    void openHandsTheQuotedPathToTheDesktop()
+    {
+        OpenRecorder opened;
+        card->lblFile01->setText(QStringLiteral("certificato.pdf"));
+        withAttachments([&](TfrmAllegaCartella* w) { w->btnApri01->click(); });
+        QCOMPARE(opened.opened, QStringList{QLatin1Char('"') + attached(QStringLiteral("certificato.pdf")) + QLatin1Char('"')});
+        QVERIFY(attached(QStringLiteral("x")).startsWith(m_program->folder.path(QStringLiteral("Documenti_Allegati/"))));
+    }
+
+    void namesThatWouldLeaveTheFolderAreNeverUsed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../Archivio_Iscritti.pro";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "sotto/file.pdf";
+        QTest::newRow("backslash") << "..\\file.pdf";
+        QTest::newRow("absolute") << "/etc/passwd";
+    }
+    void namesThatWouldLeaveTheFolderAreNeverUsed()
+    {
+        QFETCH(QString, name);
+        OpenRecorder opened;
+        MessageRecorder messages;
+        // A record written by anyone may name such a file.
+        card->lblFile01->setText(name);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QVERIFY(w->btnApri01->isEnabled());
+            w->btnApri01->click();
+            w->btnApplica->click();
+        });
+        QVERIFY(opened.opened.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(card->lblFile01->text(), name);
+    }
+
+    void chosenNameWithABackslashIsNotCopied()
+    {
+        // Such a name is a plain file here but a path where the folder is shared
+        // with a system that reads the backslash as a separator.
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        dialogs.answer = outside(QStringLiteral("..\\fuga.txt"));
+        writeFile(dialogs.answer, "fuga");
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("..\\fuga.txt"));
+        });
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(QDir(attachmentsFolder()).isEmpty());
+        QVERIFY(!QFile::exists(m_program->folder.path(QStringLiteral("fuga.txt"))));
+    }
+
+    void failuresAreSilentAndKeepTheName_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("source missing") << "";
+        QTest::newRow("folder cannot be made") << "Documenti_Allegati";
+        QTest::newRow("destination is a folder") << "Documenti_Allegati/perso.pdf/";
+    }
+    void failuresAreSilentAndKeepTheName()
+    {
+        QFETCH(QString, blocked);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        if (blocked.isEmpty()) {
+            dialogs.answer = outside(QStringLiteral("perso.pdf"));
+        } else {
+            writeFile(outside(QStringLiteral("perso.pdf")), "pdf");
+            dialogs.answer = outside(QStringLiteral("perso.pdf"));
+            if (blocked.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir().mkpath(m_program->folder.path(blocked)));
+            else
+                writeFile(m_program->folder.path(blocked), "un file al posto della cartella");
+        }
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("perso.pdf"));
+            QVERIFY(w->btnApri01->isEnabled());
+            w->btnApplica->click();
+        });
+        QCOMPARE(card->lblFile01->text(), QStringLiteral("perso.pdf"));
+        QVERIFY(!QFileInfo(attached(QStringLiteral("perso.pdf"))).isFile());
+        // Only the question about the folder already named so may come up.
+        for (const auto& [kind, text] : messages.shown)
+            QCOMPARE(kind, MessageKind::Confirmation);
+    }
+
+    void cancelledDialogEndsTheCommand()
+    {
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        writeFile(attached(QStringLiteral("esistente.pdf")), "dentro");
+        card->lblFile01->setText(QStringLiteral("esistente.pdf"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(dialogs.asked.size(), 1);
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("esistente.pdf"));
+            w->btnApplica->click();
+        });
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(contentOf(attached(QStringLiteral("esistente.pdf"))), QByteArray("dentro"));
+    }
+
+    void applyWorksOnlyInTheCardsMode()
+    {
+        QList<AttachmentSlots> applied;
+        TfrmAllegaCartella window(card);
+        window.setOnApply([&](const AttachmentSlots& slots) { applied.append(slots); });
+        window.txtFile03->setText(QStringLiteral(" terzo.pdf "));
+        window.txtDesc03->setText(QStringLiteral(" Terzo "));
+        window.show();
+        for (const char* mode : {"", "corsi", "Tiratori"}) {
+            window.lblMemory->setText(QLatin1String(mode));
+            window.btnApplica->click();
+            QVERIFY(window.isVisible());
+        }
+        QVERIFY(applied.isEmpty());
+        window.lblMemory->setText(QStringLiteral(" tiratori "));
+        window.btnApplica->click();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied.first()[2].file, QStringLiteral("terzo.pdf"));
+        QCOMPARE(applied.first()[2].description, QStringLiteral("Terzo"));
+    }
+};
+
+QTEST_MAIN(TestMemberAttachments)
+#include "tst_member_attachments.moc"
