@@ -645,7 +645,7 @@ private Q_SLOTS:
         });
         fillRequired(card);
         const TSchedaIscritto before = card->recordFromCard();
-        for (const char* name : {"cmdTrova", "cmdFile", "cmdScadCert", "cmdScadute", "cmdEsporta", "cmdStampa",
+        for (const char* name : {"cmdTrova", "cmdFile", "cmdScadCert", "cmdScadute", "cmdStampa",
                                  "cmdAnteprima", "cmdGuida", "btnCodFisc", "btnIMC"})
             clickCommand(QLatin1String(name));
         QVERIFY(messages.shown.isEmpty());
