@@ -43,17 +43,6 @@ std::vector<ExportColumn> columnsOf(std::initializer_list<ColumnRow> rows)
     return columns;
 }
 
-template <typename Record>
-std::vector<QString> cellsFrom(const QByteArray& bytes, const std::vector<ExportColumn>& columns)
-{
-    const Record record = Record::fromBytes(bytes);
-    std::vector<QString> cells;
-    cells.reserve(columns.size());
-    for (const ExportColumn& column : columns)
-        cells.push_back(record.at(column.field));
-    return cells;
-}
-
 }  // namespace
 
 const ArchiveExport& lessonExport()
@@ -74,7 +63,7 @@ const ArchiveExport& lessonExport()
             {"colNote", u"Note", 350, Editable, 400, "Note"},
             {"colConfermata", u"Confermata", 140, ReadOnly, 180, "Confermata"},
         }),
-        &cellsFrom<TSchedaLezione>,
+        &TSchedaLezione::storedBytes,
     };
     return lessons;
 }
@@ -114,7 +103,7 @@ const ArchiveExport& memberExport()
             {"colFinePor", u"Indirizzo", 300, Editable, 400, "IndirizzoPraticante"},
             {"colNote", u"Note", 350, Editable, 400, "Note"},
         }),
-        &cellsFrom<TSchedaIscritto>,
+        &TSchedaIscritto::storedBytes,
     };
     return members;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -24,9 +24,8 @@ struct ArchiveExport {
     int recordSize;
     // Grid columns 1 to n, in order; column 0 numbers the rows and is not exported.
     std::vector<ExportColumn> columns;
-    // The texts of a record's exported fields, in column order, as the
-    // record format reads them (not yet trimmed).
-    std::vector<QString> (*cellsOf)(const QByteArray& record, const std::vector<ExportColumn>& columns);
+    // A record's field as stored, in windows-1252, not yet trimmed.
+    QByteArrayView (*storedBytes)(QByteArrayView record, int field);
 };
 
 // A course's lessons: "Archivio_Lezioni_Corso.xls", the same for every course.

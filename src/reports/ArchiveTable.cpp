@@ -10,11 +10,11 @@ ArchiveTable::ArchiveTable(int columnCount, int rowCount) : m_columnCount(column
 {
 }
 
-void ArchiveTable::appendLoadedRow(const std::vector<QString>& cells)
+void ArchiveTable::appendLoadedRow(QByteArrayView record, const ArchiveExport& archive)
 {
-    Q_ASSERT(m_loadedRows < m_rowCount && int(cells.size()) == m_columnCount);
-    for (const QString& cell : cells) {
-        m_texts += toAnsi(trimBlanks(cell));
+    Q_ASSERT(m_loadedRows < m_rowCount && int(archive.columns.size()) == m_columnCount);
+    for (const ExportColumn& column : archive.columns) {
+        m_texts.append(trimBlankBytes(archive.storedBytes(record, column.field)));
         m_cellEnds.push_back(m_texts.size());
     }
     ++m_loadedRows;
@@ -69,7 +69,7 @@ ArchiveTable loadArchiveTable(const QString& path, const ArchiveExport& archive)
     ArchiveTable table(columns, records);
     try {
         file.scan([&](int, const QByteArray& record) {
-            table.appendLoadedRow(archive.cellsOf(record, archive.columns));
+            table.appendLoadedRow(record, archive);
             return table.loadedRows() < records;
         });
     } catch (const std::exception&) {

@@ -24,8 +24,9 @@ public:
     // are empty.
     int loadedRows() const { return m_loadedRows; }
 
-    // Fills the next row from a record's texts, one for each column.
-    void appendLoadedRow(const std::vector<QString>& cells);
+    // Fills the next row from a record: the stored text of each column's
+    // field, trimmed. Only the fields shown are read, and none is decoded.
+    void appendLoadedRow(QByteArrayView record, const ArchiveExport& archive);
 
     // A cell (both 0-based; columns are the exported ones) as the grid shows it.
     QString text(int row, int column) const;
