@@ -1,5 +1,6 @@
 #include "lessons/Corsi.h"
 
+#include "reports/ExpCorso.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
 #include "shell/DateField.h"
@@ -8,6 +9,7 @@
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
+#include "shell/Modal.h"
 #include "shell/RecordArrows.h"
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
@@ -254,7 +256,15 @@ void TfrmCorsi::cmdUltimoClick()
 // print, the help page and the participant import come with their windows.
 void TfrmCorsi::cmdTrovaClick() {}
 void TfrmCorsi::cmdDaConfermareClick() {}
-void TfrmCorsi::cmdExcelClick() {}
+
+void TfrmCorsi::cmdExcelClick()
+{
+    auto* exporter = new TfrmExpCorso(this);
+    exporter->setCourseFile(courseFile());
+    showModal(exporter);
+    delete exporter;
+}
+
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
 void TfrmCorsi::cmdGuidaClick() {}

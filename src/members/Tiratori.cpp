@@ -10,6 +10,7 @@
 #include "members/PhotoExport.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
+#include "reports/ExpTiratori.h"
 #include "shell/Commands.h"
 #include "shell/DateField.h"
 #include "shell/EnterKey.h"
@@ -315,7 +316,15 @@ void TfrmTiratori::cmdFileClick()
 
 void TfrmTiratori::cmdScadCertClick() {}
 void TfrmTiratori::cmdScaduteClick() {}
-void TfrmTiratori::cmdEsportaClick() {}
+
+void TfrmTiratori::cmdEsportaClick()
+{
+    auto* exporter = new TfrmExpTiratori(this);
+    exporter->setArchiveFile(memberArchivePath());
+    showModal(exporter);
+    delete exporter;
+}
+
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
 void TfrmTiratori::cmdGuidaClick() {}

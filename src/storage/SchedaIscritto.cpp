@@ -101,10 +101,18 @@ TSchedaIscritto TSchedaIscritto::fromBytes(const QByteArray& bytes)
         record.append(Size - record.size(), '\0');
 
     TSchedaIscritto card;
-    for (const Field& field : fields()) {
-        // A damaged length byte must not pull in the next field's bytes.
-        const int length = std::min(int(static_cast<unsigned char>(record[field.offset])), field.capacity);
-        card.*field.member = trimBlanks(fromAnsi(record.mid(field.offset + 1, length)));
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        card.*fields()[i].member = trimBlanks(fromAnsi(storedBytes(record, i).toByteArray()));
     return card;
+}
+
+QByteArrayView TSchedaIscritto::storedBytes(QByteArrayView record, int i)
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    const Field& field = fields()[i];
+    if (record.size() <= field.offset)
+        return {};
+    // A damaged length byte must not pull in the next field's bytes.
+    const qsizetype length = std::min(int(static_cast<unsigned char>(record[field.offset])), field.capacity);
+    return record.sliced(field.offset + 1).first(std::min(length, record.size() - field.offset - 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -35,4 +36,7 @@ struct TSchedaIscritto {
     // Reading: a length byte above the capacity reads as the capacity; bytes
     // missing at the end read as zeros; values come back trimmed.
     static TSchedaIscritto fromBytes(const QByteArray& bytes);
+    // Field i of a record as stored, before decoding and trimming, by the
+    // same rule: for scans that need a few fields of many records.
+    static QByteArrayView storedBytes(QByteArrayView record, int i);
 };

@@ -4,7 +4,6 @@
 #include "storage/Text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -72,14 +71,21 @@ TSchedaLezione TSchedaLezione::fromBytes(const QByteArray& bytes)
         record.append(Size - record.size(), '\0');
 
     TSchedaLezione card;
-    for (const Field& field : fields()) {
-        const char* begin = record.constData() + field.offset;
-        // An array without a terminator is read to its own end, never into the next one.
-        const void* zero = std::memchr(begin, 0, field.bytes);
-        const qsizetype length = zero ? static_cast<const char*>(zero) - begin : field.bytes;
-        card.*field.member = fromAnsi(QByteArray(begin, length));
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        card.*fields()[i].member = fromAnsi(storedBytes(record, i).toByteArray());
     return card;
+}
+
+QByteArrayView TSchedaLezione::storedBytes(QByteArrayView record, int i)
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    const Field& field = fields()[i];
+    if (record.size() <= field.offset)
+        return {};
+    const QByteArrayView array = record.sliced(field.offset).first(std::min<qsizetype>(field.bytes, record.size() - field.offset));
+    // An array without a terminator is read to its own end, never into the next one.
+    const qsizetype zero = array.indexOf('\0');
+    return zero < 0 ? array : array.first(zero);
 }
 
 std::optional<bool> TSchedaLezione::confirmed() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,9 @@ struct TSchedaLezione {
     // Reading: the bytes before the first zero, the whole array when it holds
     // none; bytes missing at the end read as zeros. Texts come back untrimmed.
     static TSchedaLezione fromBytes(const QByteArray& bytes);
+    // Field i of a record as stored, before decoding, by the same rule: for
+    // scans that need a few fields of many records.
+    static QByteArrayView storedBytes(QByteArrayView record, int i);
 
     // Field 10 as the card reads it: true for "Sì", false for "No" (blanks at
     // both ends ignored), empty for any other value.

@@ -5,6 +5,11 @@ bool isBlank(QChar c)
 {
     return c.unicode() <= 32;
 }
+
+bool isBlankByte(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 }
 
 QString trimBlanks(const QString& text)
@@ -16,6 +21,17 @@ QString trimBlanks(const QString& text)
     while (end > begin && isBlank(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
+}
+
+QByteArrayView trimBlankBytes(QByteArrayView ansiText)
+{
+    qsizetype begin = 0;
+    qsizetype end = ansiText.size();
+    while (begin < end && isBlankByte(ansiText[begin]))
+        ++begin;
+    while (end > begin && isBlankByte(ansiText[end - 1]))
+        --end;
+    return ansiText.sliced(begin, end - begin);
 }
 
 QString upperAsciiLetters(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -8,6 +9,9 @@
 // character (code 0 to 32): the trimming rule of the record formats and of the
 // password, which differs from QString::trimmed on characters such as U+00A0.
 QString trimBlanks(const QString& text);
+// The same rule on windows-1252 text, whose codes 0 to 32 are the same
+// characters: a view into `ansiText`.
+QByteArrayView trimBlankBytes(QByteArrayView ansiText);
 
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.

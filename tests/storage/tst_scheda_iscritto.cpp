@@ -1,5 +1,8 @@
 #include "storage/SchedaIscritto.h"
 
+#include "storage/Ansi.h"
+#include "storage/Text.h"
+
 #include <QtTest>
 
 using Member = QString TSchedaIscritto::*;
@@ -270,6 +273,9 @@ void TestSchedaIscritto::shortOrLongInput()
     QCOMPARE(card.Sesso, sesso);
     QCOMPARE(card.Desc03, desc03);
     QVERIFY(card.Cap.isEmpty());
+    // A scan reading single fields reads each as the whole record reads it.
+    for (int i = 0; i < TSchedaIscritto::FieldCount; ++i)
+        QCOMPARE(trimBlanks(fromAnsi(TSchedaIscritto::storedBytes(bytes, i).toByteArray())), card.at(i));
 }
 
 QTEST_APPLESS_MAIN(TestSchedaIscritto)

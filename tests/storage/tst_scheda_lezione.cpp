@@ -212,6 +212,9 @@ void TestSchedaLezione::shortOrLongInput()
     QCOMPARE(card.Partecipanti, partecipanti);
     QCOMPARE(card.Confermata, confermata);
     QVERIFY(card.Note.isEmpty());
+    // A scan reading single fields reads each as the whole record reads it.
+    for (int i = 0; i < TSchedaLezione::FieldCount; ++i)
+        QCOMPARE(fromAnsi(TSchedaLezione::storedBytes(bytes, i).toByteArray()), card.at(i));
 }
 
 void TestSchedaLezione::confirmed_data()

@@ -1,0 +1,109 @@
+#include "reports/ArchiveExport.h"
+
+#include "storage/SchedaIscritto.h"
+#include "storage/SchedaLezione.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr bool Editable = false;
+constexpr bool ReadOnly = true;
+
+// A column as the tables of the two exports are written: the record field by
+// its name in the record format.
+struct ColumnRow {
+    const char* name;
+    const char16_t* header;
+    int width;
+    bool readOnly;
+    int exportWidth;
+    const char* field;
+};
+
+template <typename Record>
+int fieldIndex(const char* name)
+{
+    const auto& fields = Record::fields();
+    for (int i = 0; i < int(fields.size()); ++i) {
+        if (std::strcmp(fields[i].name, name) == 0)
+            return i;
+    }
+    qFatal("No record field %s", name);
+}
+
+template <typename Record>
+std::vector<ExportColumn> columnsOf(std::initializer_list<ColumnRow> rows)
+{
+    std::vector<ExportColumn> columns;
+    for (const ColumnRow& row : rows) {
+        columns.push_back({QString::fromLatin1(row.name), QString::fromUtf16(row.header), row.width, row.readOnly,
+                           row.exportWidth, fieldIndex<Record>(row.field)});
+    }
+    return columns;
+}
+
+}  // namespace
+
+const ArchiveExport& lessonExport()
+{
+    // The participants are neither shown nor exported.
+    static const ArchiveExport lessons{
+        QStringLiteral("Archivio_Lezioni_Corso.xls"),
+        QStringLiteral("Archivio Lezioni Corso"),
+        TSchedaLezione::Size,
+        columnsOf<TSchedaLezione>({
+            {"colTipo", u"Tipo lezione", 250, Editable, 300, "Tipo"},
+            {"colData", u"Data lezione", 160, ReadOnly, 180, "Data"},
+            {"colOraInizio", u"Ora inizio", 140, Editable, 160, "OraInizio"},
+            {"colOraFine", u"Ora fine", 140, ReadOnly, 160, "OraFine"},
+            {"colIstruttore", u"Istruttore", 220, Editable, 300, "Istruttore"},
+            {"colTotale", u"Totale presenti", 140, ReadOnly, 180, "Totale"},
+            {"colLocation", u"Location", 250, Editable, 300, "Location"},
+            {"colNote", u"Note", 350, Editable, 400, "Note"},
+            {"colConfermata", u"Confermata", 140, ReadOnly, 180, "Confermata"},
+        }),
+        &TSchedaLezione::storedBytes,
+    };
+    return lessons;
+}
+
+const ArchiveExport& memberExport()
+{
+    // The sex and the attachments are neither shown nor exported. Some column
+    // names are older than the fields they now show; they stay as they are.
+    static const ArchiveExport members{
+        QStringLiteral("Archivio_Iscritti.xls"),
+        QStringLiteral("Riepilogo Iscritti"),
+        TSchedaIscritto::Size,
+        columnsOf<TSchedaIscritto>({
+            {"colTiratore", u"Cognome e nome", 250, ReadOnly, 250, "Nominativo"},
+            {"colDataNasc", u"Data di nascita", 150, ReadOnly, 200, "DataNascita"},
+            {"colCittadinanza", u"Cittadinanza", 200, ReadOnly, 250, "Cittadinanza"},
+            {"colLuogoNasc", u"Luogo di nascita", 250, Editable, 300, "LuogoNascita"},
+            {"colIndirizzo", u"Indirizzo di residenza", 250, Editable, 300, "Indirizzo"},
+            {"colCitta", u"Città", 220, Editable, 250, "Citta"},
+            {"colCAP", u"CAP", 100, Editable, 150, "Cap"},
+            {"colNazione", u"Nazione", 200, ReadOnly, 250, "Nazione"},
+            {"colCodFisc", u"Codice fiscale", 180, ReadOnly, 250, "CodiceFiscale"},
+            {"colGruppo", u"Peso in kg", 150, Editable, 200, "Peso"},
+            {"colProfessione", u"Statura in cm", 150, ReadOnly, 200, "Statura"},
+            {"colStudio", u"Scad. certificato medico", 180, ReadOnly, 250, "ScadenzaCertificato"},
+            {"colEnte", u"Attività sportiva", 300, ReadOnly, 400, "Sport"},
+            {"colEmail", u"E-mail", 220, Editable, 250, "Email"},
+            {"colTelCasa", u"Tel. casa", 180, ReadOnly, 200, "TelCasa"},
+            {"colTelCel", u"Tel. cellulare", 180, Editable, 200, "Cellulare"},
+            {"colTessera", u"Tessera n.", 200, ReadOnly, 250, "Tessera"},
+            {"colQuota", u"Quota", 150, Editable, 200, "Quota"},
+            {"colInizioTes", u"Data di rilascio", 150, Editable, 200, "RilascioTessera"},
+            {"colFineTes", u"Data di scadenza", 150, Editable, 200, "ScadenzaTessera"},
+            {"colArmi", u"Praticante", 250, Editable, 250, "Praticante"},
+            {"colPorto", u"Luogo di nascita", 250, Editable, 300, "LuogoNascitaPraticante"},
+            {"colInizioPor", u"Data di nascita", 150, Editable, 200, "DataNascitaPraticante"},
+            {"colFinePor", u"Indirizzo", 300, Editable, 400, "IndirizzoPraticante"},
+            {"colNote", u"Note", 350, Editable, 400, "Note"},
+        }),
+        &TSchedaIscritto::storedBytes,
+    };
+    return members;
+}

@@ -1,0 +1,49 @@
+#include "reports/ExpCorso.h"
+
+#include "reports/ArchiveExport.h"
+#include "reports/ArchiveTable.h"
+#include "reports/ArchiveTableModel.h"
+#include "reports/ExportWindow.h"
+#include "shell/Commands.h"
+#include "shell/Screens.h"
+#include "storage/Text.h"
+
+#include <QShowEvent>
+
+TfrmExpCorso::TfrmExpCorso(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)), m_records(new ArchiveTableModel(lessonExport(), this))
+{
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    prepareExportGrid(grdRecords, m_records);
+    installExportHints(panInfo, cmdEsporta, cmdGuida, cmdEsci, {this, panContainer, shpSfondo, grdRecords->viewport(), shpInfo});
+    connectCommands(this, {
+        {cmdEsporta, &TfrmExpCorso::cmdEsportaClick},
+        {cmdGuida, &TfrmExpCorso::cmdGuidaClick},
+        {cmdEsci, &TfrmExpCorso::cmdEsciClick},
+    });
+}
+
+void TfrmExpCorso::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmExpCorso::FormShow()
+{
+    m_records->setTable(loadArchiveTable(trimBlanks(m_courseFile), lessonExport()));
+}
+
+void TfrmExpCorso::cmdEsportaClick()
+{
+    exportGrid(grdRecords, *m_records);
+}
+
+// The help page comes with the help window.
+void TfrmExpCorso::cmdGuidaClick() {}
+
+void TfrmExpCorso::cmdEsciClick()
+{
+    reject();
+}

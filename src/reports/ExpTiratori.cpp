@@ -1,0 +1,48 @@
+#include "reports/ExpTiratori.h"
+
+#include "reports/ArchiveExport.h"
+#include "reports/ArchiveTable.h"
+#include "reports/ArchiveTableModel.h"
+#include "reports/ExportWindow.h"
+#include "shell/Commands.h"
+#include "shell/Screens.h"
+
+#include <QShowEvent>
+
+TfrmExpTiratori::TfrmExpTiratori(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)), m_records(new ArchiveTableModel(memberExport(), this))
+{
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    prepareExportGrid(grdRecords, m_records);
+    installExportHints(panInfo, cmdEsporta, cmdGuida, cmdEsci, {this, panContainer, shpSfondo, grdRecords->viewport(), shpInfo});
+    connectCommands(this, {
+        {cmdEsporta, &TfrmExpTiratori::cmdEsportaClick},
+        {cmdGuida, &TfrmExpTiratori::cmdGuidaClick},
+        {cmdEsci, &TfrmExpTiratori::cmdEsciClick},
+    });
+}
+
+void TfrmExpTiratori::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmExpTiratori::FormShow()
+{
+    m_records->setTable(loadArchiveTable(m_archiveFile, memberExport()));
+}
+
+void TfrmExpTiratori::cmdEsportaClick()
+{
+    exportGrid(grdRecords, *m_records);
+}
+
+// The help page comes with the help window.
+void TfrmExpTiratori::cmdGuidaClick() {}
+
+void TfrmExpTiratori::cmdEsciClick()
+{
+    reject();
+}

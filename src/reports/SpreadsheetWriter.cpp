@@ -1,0 +1,147 @@
+#include "reports/SpreadsheetWriter.h"
+
+#include "storage/Ansi.h"
+#include "storage/WholeFile.h"
+
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+
+constexpr QByteArrayView kHeadBefore =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+    "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<!--[if gte mso 9]><xml>"
+    "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
+
+constexpr QByteArrayView kHeadAfter =
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+    "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+    "<x:ProtectContents>False</x:ProtectContents>"
+    "<x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios>"
+    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+    "</xml><![endif]--></head><body><table x:str>";
+
+constexpr QByteArrayView kEnd = "</table></body></html>";
+
+constexpr QByteArrayView kHeaderCellOpen = "<td style=\"text-align: left; font-weight: bold;\" width=";
+constexpr QByteArrayView kCellOpen = "<td style=\"text-align: left;\">";
+constexpr QByteArrayView kCellClose = "</td>";
+constexpr QByteArrayView kRowOpen = "<tr>";
+constexpr QByteArrayView kRowClose = "</tr>";
+
+// The file is gathered into pieces of about this size, each written whole, so
+// that a large archive costs neither a write per cell nor the whole file in
+// memory.
+constexpr qsizetype kPieceSize = 64 * 1024;
+
+// A piece of the file being gathered. Appending goes straight into a buffer
+// kept for the whole export: with millions of cells, the cost of each append
+// is the cost of the export.
+class PieceWriter {
+public:
+    explicit PieceWriter(QIODevice& out) : m_out(out), m_buffer(2 * kPieceSize, Qt::Uninitialized) {}
+
+    void put(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return;  // an empty cell's view may point nowhere
+        if (m_used + bytes.size() > m_buffer.size())
+            m_buffer.resize(qMax(2 * m_buffer.size(), m_used + bytes.size()));
+        std::memcpy(m_buffer.data() + m_used, bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
+
+    // A cell's text with "&", "<" and ">" escaped, so that a name holding them
+    // reaches the spreadsheet as typed instead of breaking its row.
+    void putEscaped(QByteArrayView text)
+    {
+        qsizetype plainFrom = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char* entity = entityFor(text[i]);
+            if (!entity)
+                continue;
+            put(text.sliced(plainFrom, i - plainFrom));
+            put(entity);
+            plainFrom = i + 1;
+        }
+        put(text.sliced(plainFrom));
+    }
+
+    // Writes what was gathered once it makes a piece.
+    bool writeFullPiece() { return m_used < kPieceSize || writeRest(); }
+
+    // Writes what was gathered, whatever its size.
+    bool writeRest()
+    {
+        const bool written = m_out.write(m_buffer.constData(), m_used) == m_used;
+        m_used = 0;
+        return written;
+    }
+
+private:
+    static const char* entityFor(char c)
+    {
+        switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        default: return nullptr;
+        }
+    }
+
+    QIODevice& m_out;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
+};
+
+void putHead(PieceWriter& out, const ArchiveExport& archive)
+{
+    out.put(kHeadBefore);
+    out.put("<x:Name>");
+    out.putEscaped(toAnsi(archive.worksheetName));
+    out.put("</x:Name>");
+    out.put(kHeadAfter);
+    out.put(kRowOpen);
+    for (const ExportColumn& column : archive.columns) {
+        out.put(kHeaderCellOpen);
+        out.put(QByteArray::number(column.exportWidth));
+        out.put(">");
+        out.putEscaped(toAnsi(column.header));
+        out.put(kCellClose);
+    }
+    out.put(kRowClose);
+}
+
+}  // namespace
+
+bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const ArchiveTable& table)
+{
+    PieceWriter piece(out);
+    putHead(piece, archive);
+    QByteArray edited;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        piece.put(kRowOpen);
+        for (int column = 0; column < table.columnCount(); ++column) {
+            piece.put(kCellOpen);
+            piece.putEscaped(table.exportText(row, column, edited));
+            piece.put(kCellClose);
+        }
+        piece.put(kRowClose);
+        if (!piece.writeFullPiece())
+            return false;
+    }
+    piece.put(kEnd);
+    return piece.writeRest();
+}
+
+bool exportSpreadsheet(const QString& path, const ArchiveExport& archive, const ArchiveTable& table,
+                       QString* error)
+{
+    return writeWholeFile(path, [&](QIODevice& out) { return writeSpreadsheet(out, archive, table); }, error);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/ArchiveExport.h"
+#include "reports/ArchiveTable.h"
+
+#include <QString>
+
+class QIODevice;
+
+// The export format: an HTML table with the spreadsheet extensions of Office,
+// in windows-1252, all on one line, that spreadsheet programs open as a
+// worksheet: the sheet's name, a header row with the export widths, then
+// every row of the table, empty rows included. Cell texts are HTML-escaped.
+
+// Writes the whole file to `out`, one row at a time. False when a write fails.
+bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const ArchiveTable& table);
+
+// Writes the export to `path`, replacing an earlier one only once it is
+// complete; false, with the reason in `error`, when it could not be written.
+bool exportSpreadsheet(const QString& path, const ArchiveExport& archive, const ArchiveTable& table,
+                       QString* error);

@@ -1,0 +1,65 @@
+#include "storage/WholeFile.h"
+
+#include <QSaveFile>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace {
+bool failed(QString* error, const QString& step, const QFileDevice& file)
+{
+    if (error)
+        *error = step + QStringLiteral(" ") + file.fileName() + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+}
+
+bool syncToDisk(QFileDevice& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+#else
+    int rc;
+    do
+        rc = ::fsync(file.handle());
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+#endif
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return writeWholeFile(
+        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, error);
+}
+
+bool writeWholeFile(const QString& path, const ContentWriter& writeContent, QString* error)
+{
+    // Never QSaveFile's direct-write fallback: writing in place is what this
+    // function exists to avoid. Without a commit the temporary file is
+    // removed when `file` goes.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(error, QStringLiteral("Cannot create"), file);
+    // A write into the device's buffer can succeed while the bytes never reach
+    // the file; QSaveFile remembers the first failure, which is checked too.
+    if (!writeContent(file) || file.error() != QFileDevice::NoError)
+        return failed(error, QStringLiteral("Cannot write"), file);
+    // commit() flushes too, but in this Qt version it renames the file even
+    // when that last flush failed: the flush and the sync are done, and
+    // checked, before it.
+    if (!syncToDisk(file) || file.error() != QFileDevice::NoError)
+        return failed(error, QStringLiteral("Cannot flush"), file);
+    if (!file.commit())
+        return failed(error, QStringLiteral("Cannot replace"), file);
+    return true;
+}
