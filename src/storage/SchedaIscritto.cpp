@@ -93,18 +93,30 @@ QByteArray TSchedaIscritto::toBytes() const
     return record;
 }
 
-TSchedaIscritto TSchedaIscritto::fromBytes(const QByteArray& bytes)
+TSchedaIscritto TSchedaIscritto::fromBytes(QByteArrayView bytes)
 {
-    // Reading from a zero-padded copy keeps a short record from reaching past its end.
-    QByteArray record = bytes.left(Size);
-    if (record.size() < Size)
-        record.append(Size - record.size(), '\0');
-
     TSchedaIscritto card;
-    for (const Field& field : fields()) {
-        // A damaged length byte must not pull in the next field's bytes.
-        const int length = std::min(int(static_cast<unsigned char>(record[field.offset])), field.capacity);
-        card.*field.member = trimBlanks(fromAnsi(record.mid(field.offset + 1, length)));
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        card.*fields()[i].member = fromAnsi(storedText(bytes, i));
     return card;
+}
+
+QByteArrayView TSchedaIscritto::storedText(QByteArrayView record, int i)
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    const Field& field = fields()[i];
+    // A record cut short reads as if padded with zeros: its missing fields are empty.
+    if (record.size() <= field.offset)
+        return {};
+    // A damaged length byte must not pull in the next field's bytes.
+    const qsizetype length = std::min<qsizetype>({static_cast<unsigned char>(record[field.offset]),
+                                                  field.capacity, record.size() - field.offset - 1});
+    QByteArrayView text = record.sliced(field.offset + 1, length);
+    // Windows-1252 keeps the codes 0 to 32 as they are, so the blanks of the
+    // text are the blanks of its bytes.
+    while (!text.isEmpty() && static_cast<unsigned char>(text.front()) <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.chop(1);
+    return text;
 }

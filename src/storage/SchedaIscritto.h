@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -34,5 +35,10 @@ struct TSchedaIscritto {
     QByteArray toBytes() const;
     // Reading: a length byte above the capacity reads as the capacity; bytes
     // missing at the end read as zeros; values come back trimmed.
-    static TSchedaIscritto fromBytes(const QByteArray& bytes);
+    static TSchedaIscritto fromBytes(QByteArrayView bytes);
+
+    // The text bytes of field i (0-based) as reading gives them, blanks at
+    // both ends removed, without decoding the record: what scans compare.
+    // The view points into `record`.
+    static QByteArrayView storedText(QByteArrayView record, int i);
 };

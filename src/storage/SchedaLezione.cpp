@@ -65,21 +65,25 @@ QByteArray TSchedaLezione::toBytes() const
     return record;
 }
 
-TSchedaLezione TSchedaLezione::fromBytes(const QByteArray& bytes)
+TSchedaLezione TSchedaLezione::fromBytes(QByteArrayView bytes)
 {
-    QByteArray record = bytes.left(Size);
-    if (record.size() < Size)
-        record.append(Size - record.size(), '\0');
-
     TSchedaLezione card;
-    for (const Field& field : fields()) {
-        const char* begin = record.constData() + field.offset;
-        // An array without a terminator is read to its own end, never into the next one.
-        const void* zero = std::memchr(begin, 0, field.bytes);
-        const qsizetype length = zero ? static_cast<const char*>(zero) - begin : field.bytes;
-        card.*field.member = fromAnsi(QByteArray(begin, length));
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        card.*fields()[i].member = fromAnsi(storedText(bytes, i));
     return card;
+}
+
+QByteArrayView TSchedaLezione::storedText(QByteArrayView record, int i)
+{
+    Q_ASSERT(i >= 0 && i < FieldCount);
+    const Field& field = fields()[i];
+    // A record cut short reads as if padded with zeros.
+    if (record.size() <= field.offset)
+        return {};
+    const QByteArrayView array = record.sliced(field.offset, std::min<qsizetype>(field.bytes, record.size() - field.offset));
+    // An array without a terminator is read to its own end, never into the next one.
+    const void* zero = std::memchr(array.data(), 0, size_t(array.size()));
+    return zero ? array.first(static_cast<const char*>(zero) - array.data()) : array;
 }
 
 std::optional<bool> TSchedaLezione::confirmed() const

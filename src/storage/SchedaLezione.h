@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -30,7 +31,11 @@ struct TSchedaLezione {
     QByteArray toBytes() const;
     // Reading: the bytes before the first zero, the whole array when it holds
     // none; bytes missing at the end read as zeros. Texts come back untrimmed.
-    static TSchedaLezione fromBytes(const QByteArray& bytes);
+    static TSchedaLezione fromBytes(QByteArrayView bytes);
+
+    // The text bytes of field i (0-based) as reading gives them, without
+    // decoding the record: what scans compare. The view points into `record`.
+    static QByteArrayView storedText(QByteArrayView record, int i);
 
     // Field 10 as the card reads it: true for "Sì", false for "No" (blanks at
     // both ends ignored), empty for any other value.
