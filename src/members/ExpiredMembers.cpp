@@ -2,6 +2,7 @@
 
 #include "shell/FormatSettings.h"
 #include "storage/Ansi.h"
+#include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
 ListVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator)
@@ -11,4 +12,18 @@ ListVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& tod
     if (!expiry)
         return ListVerdict::Stop;
     return *expiry < today ? ListVerdict::List : ListVerdict::Skip;
+}
+
+QStringList expiredMemberLines(const QString& path, LineKind kind, int dateField, const QDate& today,
+                               QChar dateSeparator)
+{
+    QStringList lines;
+    try {
+        collectLines(path, kind, [&](QByteArrayView member) {
+            return expiryVerdict(member, dateField, today, dateSeparator);
+        }, lines);
+    } catch (const RecordFileError&) {
+        // The list shows what was read before the failure, without a message.
+    }
+    return lines;
 }

@@ -24,15 +24,6 @@ struct Layout {
     std::vector<Column> columns;
 };
 
-template <typename Record>
-int fieldIndex(QString Record::*member)
-{
-    const auto& fields = Record::fields();
-    const auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.member == member; });
-    Q_ASSERT(found != fields.end());
-    return int(found - fields.begin());
-}
-
 Column column(const char16_t* label, int field, int width)
 {
     return {toAnsi(QString::fromUtf16(label)), field, width};
@@ -41,39 +32,42 @@ Column column(const char16_t* label, int field, int width)
 Layout memberLayout()
 {
     using M = TSchedaIscritto;
-    return {M::Size, &M::storedText, {
-                                         column(u"", fieldIndex(&M::Nominativo), 30),
-                                         column(u"  Tel. ", fieldIndex(&M::TelCasa), 16),
-                                         column(u"  Cel. ", fieldIndex(&M::Cellulare), 16),
-                                         column(u"  Tessera n. ", fieldIndex(&M::Tessera), 24),
-                                         column(u"  Scad. ", fieldIndex(&M::ScadenzaTessera), 10),
-                                         column(u"  Quota: \u20AC ", fieldIndex(&M::Quota), WholeValue),
-                                     }};
+    const std::vector<Column> columns = {
+        column(u"", M::fieldIndex(&M::Nominativo), 30),
+        column(u"  Tel. ", M::fieldIndex(&M::TelCasa), 16),
+        column(u"  Cel. ", M::fieldIndex(&M::Cellulare), 16),
+        column(u"  Tessera n. ", M::fieldIndex(&M::Tessera), 24),
+        column(u"  Scad. ", M::fieldIndex(&M::ScadenzaTessera), 10),
+        column(u"  Quota: \u20AC ", M::fieldIndex(&M::Quota), WholeValue),
+    };
+    return {M::Size, &M::storedText, columns};
 }
 
 Layout certificateLayout()
 {
     using M = TSchedaIscritto;
-    return {M::Size, &M::storedText, {
-                                         column(u"", fieldIndex(&M::Nominativo), 32),
-                                         column(u"  Cel. ", fieldIndex(&M::Cellulare), 20),
-                                         column(u"  C.F. ", fieldIndex(&M::CodiceFiscale), 16),
-                                         column(u"  Sport: ", fieldIndex(&M::Sport), 32),
-                                         column(u"  Scad. certificato: ", fieldIndex(&M::ScadenzaCertificato), WholeValue),
-                                     }};
+    const std::vector<Column> columns = {
+        column(u"", M::fieldIndex(&M::Nominativo), 32),
+        column(u"  Cel. ", M::fieldIndex(&M::Cellulare), 20),
+        column(u"  C.F. ", M::fieldIndex(&M::CodiceFiscale), 16),
+        column(u"  Sport: ", M::fieldIndex(&M::Sport), 32),
+        column(u"  Scad. certificato: ", M::fieldIndex(&M::ScadenzaCertificato), WholeValue),
+    };
+    return {M::Size, &M::storedText, columns};
 }
 
 Layout lessonLayout()
 {
     using L = TSchedaLezione;
-    return {L::Size, &L::storedText, {
-                                         column(u"", fieldIndex(&L::Tipo), 34),
-                                         column(u"  Data: ", fieldIndex(&L::Data), 10),
-                                         column(u"  Ora inizio: ", fieldIndex(&L::OraInizio), 5),
-                                         column(u"  Ora fine: ", fieldIndex(&L::OraFine), 5),
-                                         column(u"  Istruttore: ", fieldIndex(&L::Istruttore), 30),
-                                         column(u"  Tot. presenti: ", fieldIndex(&L::Totale), WholeValue),
-                                     }};
+    const std::vector<Column> columns = {
+        column(u"", L::fieldIndex(&L::Tipo), 34),
+        column(u"  Data: ", L::fieldIndex(&L::Data), 10),
+        column(u"  Ora inizio: ", L::fieldIndex(&L::OraInizio), 5),
+        column(u"  Ora fine: ", L::fieldIndex(&L::OraFine), 5),
+        column(u"  Istruttore: ", L::fieldIndex(&L::Istruttore), 30),
+        column(u"  Tot. presenti: ", L::fieldIndex(&L::Totale), WholeValue),
+    };
+    return {L::Size, &L::storedText, columns};
 }
 
 const Layout& layoutOf(LineKind kind)

@@ -79,6 +79,14 @@ const QString& TSchedaIscritto::at(int i) const
     return this->*fields()[i].member;
 }
 
+int TSchedaIscritto::fieldIndex(QString TSchedaIscritto::*member)
+{
+    const auto& table = fields();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Field& f) { return f.member == member; });
+    Q_ASSERT(found != table.end());
+    return int(found - table.begin());
+}
+
 QByteArray TSchedaIscritto::toBytes() const
 {
     QByteArray record(Size, '\0');

@@ -29,6 +29,8 @@ struct TSchedaIscritto {
     // Field i (0-based, file order) as text.
     QString& at(int i);
     const QString& at(int i) const;
+    // The index (0-based, file order) of the field a member names.
+    static int fieldIndex(QString TSchedaIscritto::*member);
 
     // Storing: blanks trimmed, Windows-1252, at most 255 characters, cut to the
     // capacity; unused bytes are zero.

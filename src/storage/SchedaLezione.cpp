@@ -53,6 +53,14 @@ const QString& TSchedaLezione::at(int i) const
     return this->*fields()[i].member;
 }
 
+int TSchedaLezione::fieldIndex(QString TSchedaLezione::*member)
+{
+    const auto& table = fields();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Field& f) { return f.member == member; });
+    Q_ASSERT(found != table.end());
+    return int(found - table.begin());
+}
+
 QByteArray TSchedaLezione::toBytes() const
 {
     // Starting from zeros gives every array its terminator and a clean tail.

@@ -25,6 +25,8 @@ struct TSchedaLezione {
 
     QString& at(int i);
     const QString& at(int i) const;
+    // The index (0-based, file order) of the field a member names.
+    static int fieldIndex(QString TSchedaLezione::*member);
 
     // Storing: texts untrimmed, Windows-1252, cut to bytes - 1, then a zero;
     // the rest of each array zero.

@@ -1,5 +1,5 @@
 #include "lessons/LessonCard.h"
-#include "lessons/Participants.h"
+#include "lessons/Bookings.h"
 #include "shell/KeyRule.h"
 
 #include "storage/SchedaLezione.h"

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // Bookings: members imported into a lesson's participant list, and the
 // lessons that still wait for confirmation.
@@ -22,3 +23,8 @@ QString participantsWithEntry(const QString& participants, const QString& entry)
 // blanks at both ends removed, is exactly "No" (an empty or unknown value is
 // not "No").
 bool awaitsConfirmation(QByteArrayView lessonRecord);
+
+// The lessons-to-confirm list of the course file at `path`: the lesson line
+// of every lesson that awaits confirmation, in file order. A failed read
+// ends the list there, keeping the lines before it.
+QStringList unconfirmedLessonLines(const QString& path);

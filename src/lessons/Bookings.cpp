@@ -1,6 +1,8 @@
-#include "lessons/Participants.h"
+#include "lessons/Bookings.h"
 
+#include "reports/ListScan.h"
 #include "storage/Ansi.h"
+#include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
 #include "storage/Text.h"
 
@@ -19,6 +21,19 @@ QString participantsWithEntry(const QString& participants, const QString& entry)
 
 bool awaitsConfirmation(QByteArrayView lessonRecord)
 {
-    static const int confirmation = TSchedaLezione::FieldCount - 1;
+    static const int confirmation = TSchedaLezione::fieldIndex(&TSchedaLezione::Confermata);
     return yesNoValue(fromAnsi(TSchedaLezione::storedText(lessonRecord, confirmation))) == false;
+}
+
+QStringList unconfirmedLessonLines(const QString& path)
+{
+    QStringList lines;
+    try {
+        collectLines(path, LineKind::Lesson, [](QByteArrayView lesson) {
+            return awaitsConfirmation(lesson) ? ListVerdict::List : ListVerdict::Skip;
+        }, lines);
+    } catch (const RecordFileError&) {
+        // The list shows what was read before the failure, without a message.
+    }
+    return lines;
 }
