@@ -1,8 +1,10 @@
 #include "members/Tiratori.h"
 
+#include "members/CertScaduti.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
+#include "members/TessereScadute.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
 #include "shell/Commands.h"
@@ -37,6 +39,14 @@ const QColor kBeige(0xF5, 0xF5, 0xDC);
 
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+
+// A member chosen in a search or an expiry list: the card shows it as after
+// browsing to it, photo included.
+void showChosenMember(TfrmTiratori* card, const TSchedaIscritto& member, int position)
+{
+    card->fillFromRecord(member, position);
+    card->CaricaFotoScheda();
+}
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent)
@@ -281,12 +291,26 @@ void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
 void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
 void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
-// The member search, the attachments, the expiry lists, the export, printing,
-// the preview and the help page open here once their windows exist.
+void TfrmTiratori::cmdScadCertClick()
+{
+    auto* list = new TfrmCertScaduti(this);
+    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(list);
+    delete list;
+}
+
+void TfrmTiratori::cmdScaduteClick()
+{
+    auto* list = new TfrmTessereScadute(this);
+    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(list);
+    delete list;
+}
+
+// The member search, the attachments, the export, printing, the preview and
+// the help page open here once their windows exist.
 void TfrmTiratori::cmdTrovaClick() {}
 void TfrmTiratori::cmdFileClick() {}
-void TfrmTiratori::cmdScadCertClick() {}
-void TfrmTiratori::cmdScaduteClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
