@@ -1,5 +1,7 @@
 #include "lessons/Corsi.h"
 
+#include "lessons/Bookings.h"
+#include "members/TrovaTiratori.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
 #include "shell/DateField.h"
@@ -7,6 +9,7 @@
 #include "shell/FieldExit.h"
 #include "shell/FormatSettings.h"
 #include "shell/KeyFilters.h"
+#include "shell/Modal.h"
 #include "shell/Messages.h"
 #include "shell/RecordArrows.h"
 #include "shell/RequiredFields.h"
@@ -250,15 +253,26 @@ void TfrmCorsi::cmdUltimoClick()
     navigate(CardCommand::Last);
 }
 
+void TfrmCorsi::btnImpPartecipantiClick()
+{
+    auto* search = new TfrmTrovaTiratori(this);
+    search->lblMemory->setText(QStringLiteral("corsi"));
+    // Only the participants change: the number present and the saved lesson stay as they are.
+    search->setOnImportParticipant([this](const QString& entry) {
+        setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), entry));
+    });
+    showModal(search);
+    delete search;
+}
+
 // The lesson search, the lessons to confirm, the export, the preview and
-// print, the help page and the participant import come with their windows.
+// print and the help page come with their windows.
 void TfrmCorsi::cmdTrovaClick() {}
 void TfrmCorsi::cmdDaConfermareClick() {}
 void TfrmCorsi::cmdExcelClick() {}
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
 void TfrmCorsi::cmdGuidaClick() {}
-void TfrmCorsi::btnImpPartecipantiClick() {}
 
 void TfrmCorsi::cmdEsciClick()
 {

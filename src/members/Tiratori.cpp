@@ -5,6 +5,7 @@
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
 #include "members/TessereScadute.h"
+#include "members/TrovaTiratori.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
 #include "shell/Commands.h"
@@ -291,6 +292,15 @@ void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
 void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
 void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
+void TfrmTiratori::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaTiratori(this);
+    search->lblMemory->setText(QStringLiteral("tiratori"));
+    search->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(search);
+    delete search;
+}
+
 void TfrmTiratori::cmdScadCertClick()
 {
     auto* list = new TfrmCertScaduti(this);
@@ -307,9 +317,8 @@ void TfrmTiratori::cmdScaduteClick()
     delete list;
 }
 
-// The member search, the attachments, the export, printing, the preview and
-// the help page open here once their windows exist.
-void TfrmTiratori::cmdTrovaClick() {}
+// The attachments, the export, printing, the preview and the help page open
+// here once their windows exist.
 void TfrmTiratori::cmdFileClick() {}
 void TfrmTiratori::cmdEsportaClick() {}
 void TfrmTiratori::cmdStampaClick() {}

@@ -645,8 +645,8 @@ private Q_SLOTS:
         });
         fillRequired(card);
         const TSchedaIscritto before = card->recordFromCard();
-        for (const char* name : {"cmdTrova", "cmdFile", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdGuida",
-                                 "btnCodFisc", "btnIMC"})
+        for (const char* name : {"cmdFile", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdGuida", "btnCodFisc",
+                                 "btnIMC"})
             clickCommand(QLatin1String(name));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(opened.opened.isEmpty());
