@@ -1,6 +1,8 @@
 #include "lessons/Corsi.h"
 
 #include "lessons/Bookings.h"
+#include "lessons/DaConfermare.h"
+#include "lessons/TrovaLezioni.h"
 #include "members/TrovaTiratori.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
@@ -253,6 +255,25 @@ void TfrmCorsi::cmdUltimoClick()
     navigate(CardCommand::Last);
 }
 
+void TfrmCorsi::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaLezioni(this);
+    search->lblMemory->setText(QStringLiteral("corsi"));
+    search->setCourseFile(courseFile());
+    search->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    showModal(search);
+    delete search;
+}
+
+void TfrmCorsi::cmdDaConfermareClick()
+{
+    auto* list = new TfrmDaConfermare(this);
+    list->setCourseFile(courseFile());
+    list->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    showModal(list);
+    delete list;
+}
+
 void TfrmCorsi::btnImpPartecipantiClick()
 {
     auto* search = new TfrmTrovaTiratori(this);
@@ -265,10 +286,7 @@ void TfrmCorsi::btnImpPartecipantiClick()
     delete search;
 }
 
-// The lesson search, the lessons to confirm, the export, the preview and
-// print and the help page come with their windows.
-void TfrmCorsi::cmdTrovaClick() {}
-void TfrmCorsi::cmdDaConfermareClick() {}
+// The export, the preview and print and the help page come with their windows.
 void TfrmCorsi::cmdExcelClick() {}
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}

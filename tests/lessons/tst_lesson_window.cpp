@@ -599,7 +599,7 @@ private Q_SLOTS:
     void commandsOfLaterWindowsDoNothingYet_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char* name : {"cmdTrova", "cmdDaConfermare", "cmdExcel", "cmdAnteprima", "cmdStampa", "cmdGuida"})
+        for (const char* name : {"cmdExcel", "cmdAnteprima", "cmdStampa", "cmdGuida"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void commandsOfLaterWindowsDoNothingYet()
