@@ -1,6 +1,10 @@
 #include "lessons/Corsi.h"
 
 #include "reports/ExpCorso.h"
+#include "lessons/Bookings.h"
+#include "lessons/DaConfermare.h"
+#include "lessons/TrovaLezioni.h"
+#include "members/TrovaTiratori.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
 #include "shell/DateField.h"
@@ -252,10 +256,36 @@ void TfrmCorsi::cmdUltimoClick()
     navigate(CardCommand::Last);
 }
 
-// The lesson search, the lessons to confirm, the export, the preview and
-// print, the help page and the participant import come with their windows.
-void TfrmCorsi::cmdTrovaClick() {}
-void TfrmCorsi::cmdDaConfermareClick() {}
+void TfrmCorsi::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaLezioni(this);
+    search->lblMemory->setText(QStringLiteral("corsi"));
+    search->setCourseFile(courseFile());
+    search->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    showModal(search);
+    delete search;
+}
+
+void TfrmCorsi::cmdDaConfermareClick()
+{
+    auto* list = new TfrmDaConfermare(this);
+    list->setCourseFile(courseFile());
+    list->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    showModal(list);
+    delete list;
+}
+
+void TfrmCorsi::btnImpPartecipantiClick()
+{
+    auto* search = new TfrmTrovaTiratori(this);
+    search->lblMemory->setText(QStringLiteral("corsi"));
+    // Only the participants change: the number present and the saved lesson stay as they are.
+    search->setOnImportParticipant([this](const QString& entry) {
+        setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), entry));
+    });
+    showModal(search);
+    delete search;
+}
 
 void TfrmCorsi::cmdExcelClick()
 {
@@ -265,10 +295,10 @@ void TfrmCorsi::cmdExcelClick()
     delete exporter;
 }
 
+// The preview and print and the help page come with their windows.
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
 void TfrmCorsi::cmdGuidaClick() {}
-void TfrmCorsi::btnImpPartecipantiClick() {}
 
 void TfrmCorsi::cmdEsciClick()
 {

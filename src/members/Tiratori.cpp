@@ -5,9 +5,12 @@
 #include "checks/PartitaIva.h"
 #include "checks/VatNumber.h"
 #include "members/AllegaCartella.h"
+#include "members/CertScaduti.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
+#include "members/TessereScadute.h"
+#include "members/TrovaTiratori.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
 #include "reports/ExpTiratori.h"
@@ -43,6 +46,14 @@ const QColor kBeige(0xF5, 0xF5, 0xDC);
 
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+
+// A member chosen in a search or an expiry list: the card shows it as after
+// browsing to it, photo included.
+void showChosenMember(TfrmTiratori* card, const TSchedaIscritto& member, int position)
+{
+    card->fillFromRecord(member, position);
+    card->CaricaFotoScheda();
+}
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
@@ -287,9 +298,30 @@ void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
 void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
 void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
-// The member search, the expiry lists, the export, printing, the preview and
-// the help page open here once their windows exist.
-void TfrmTiratori::cmdTrovaClick() {}
+void TfrmTiratori::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaTiratori(this);
+    search->lblMemory->setText(QStringLiteral("tiratori"));
+    search->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(search);
+    delete search;
+}
+
+void TfrmTiratori::cmdScadCertClick()
+{
+    auto* list = new TfrmCertScaduti(this);
+    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(list);
+    delete list;
+}
+
+void TfrmTiratori::cmdScaduteClick()
+{
+    auto* list = new TfrmTessereScadute(this);
+    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    showModal(list);
+    delete list;
+}
 
 void TfrmTiratori::cmdFileClick()
 {
@@ -314,9 +346,6 @@ void TfrmTiratori::cmdFileClick()
     delete attachments;
 }
 
-void TfrmTiratori::cmdScadCertClick() {}
-void TfrmTiratori::cmdScaduteClick() {}
-
 void TfrmTiratori::cmdEsportaClick()
 {
     auto* exporter = new TfrmExpTiratori(this);
@@ -325,6 +354,7 @@ void TfrmTiratori::cmdEsportaClick()
     delete exporter;
 }
 
+// Printing, the preview and the help page open here once their windows exist.
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
 void TfrmTiratori::cmdGuidaClick() {}

@@ -63,7 +63,7 @@ const ArchiveExport& lessonExport()
             {"colNote", u"Note", 350, Editable, 400, "Note"},
             {"colConfermata", u"Confermata", 140, ReadOnly, 180, "Confermata"},
         }),
-        &TSchedaLezione::storedBytes,
+        &TSchedaLezione::storedText,
     };
     return lessons;
 }
@@ -103,7 +103,7 @@ const ArchiveExport& memberExport()
             {"colFinePor", u"Indirizzo", 300, Editable, 400, "IndirizzoPraticante"},
             {"colNote", u"Note", 350, Editable, 400, "Note"},
         }),
-        &TSchedaIscritto::storedBytes,
+        &TSchedaIscritto::storedText,
     };
     return members;
 }

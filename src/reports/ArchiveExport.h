@@ -25,7 +25,7 @@ struct ArchiveExport {
     // Grid columns 1 to n, in order; column 0 numbers the rows and is not exported.
     std::vector<ExportColumn> columns;
     // A record's field as stored, in windows-1252, not yet trimmed.
-    QByteArrayView (*storedBytes)(QByteArrayView record, int field);
+    QByteArrayView (*storedText)(QByteArrayView record, int field);
 };
 
 // A course's lessons: "Archivio_Lezioni_Corso.xls", the same for every course.

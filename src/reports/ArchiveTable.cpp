@@ -14,7 +14,7 @@ void ArchiveTable::appendLoadedRow(QByteArrayView record, const ArchiveExport& a
 {
     Q_ASSERT(m_loadedRows < m_rowCount && int(archive.columns.size()) == m_columnCount);
     for (const ExportColumn& column : archive.columns) {
-        m_texts.append(trimBlankBytes(archive.storedBytes(record, column.field)));
+        m_texts.append(trimBlankBytes(archive.storedText(record, column.field)));
         m_cellEnds.push_back(m_texts.size());
     }
     ++m_loadedRows;

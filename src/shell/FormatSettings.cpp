@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,30 @@ QString dateToText(const QDate& date, QChar separator)
 QString dateToText(const QDate& date)
 {
     return dateToText(date, systemDateSeparator());
+}
+
+std::optional<QDate> dateFromText(const QString& text, QChar separator)
+{
+    const QStringList parts = trimBlanks(text).split(separator);
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto number = [](const QString& digits, int minLength, int maxLength) -> std::optional<int> {
+        if (digits.size() < minLength || digits.size() > maxLength)
+            return std::nullopt;
+        int value = 0;
+        for (QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    const std::optional<int> day = number(parts.at(0), 1, 2);
+    const std::optional<int> month = number(parts.at(1), 1, 2);
+    const std::optional<int> year = number(parts.at(2), 4, 4);
+    if (!day || !month || !year || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    return QDate(*year, *month, *day);
 }
 
 std::optional<double> readDecimalComma(const QString& text)

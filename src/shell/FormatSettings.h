@@ -21,6 +21,12 @@ QString dateToText(const QDate& date, QChar separator);
 // "dd/mm/yyyy" with the system's separator.
 QString dateToText(const QDate& date);
 
+// A date read back in that form: day, month and year in that order, between
+// the given separators, blanks around it allowed; the day and the month of
+// one or two digits, the year of four. Nothing for any other text or for a
+// day the calendar does not have.
+std::optional<QDate> dateFromText(const QString& text, QChar separator);
+
 constexpr QChar kDecimalSeparator = QLatin1Char(',');
 
 // A number written with the decimal comma, blanks around it, a sign and an

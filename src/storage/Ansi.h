@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Windows-1252, the code page of every text byte in the record files and the
@@ -9,4 +10,4 @@
 // characters of the same code. A character the code page cannot represent
 // becomes '?'.
 QByteArray toAnsi(const QString& text);
-QString fromAnsi(const QByteArray& bytes);
+QString fromAnsi(QByteArrayView bytes);

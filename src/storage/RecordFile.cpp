@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <string>
 
 QString archiveAccessMessage()
@@ -165,10 +166,33 @@ int RecordFile::append(const QByteArray& record)
 
 void RecordFile::scan(const std::function<bool(int, const QByteArray&)>& visit)
 {
+    scanInPlace([&](int k, QByteArrayView record) { return visit(k, record.toByteArray()); });
+}
+
+void RecordFile::scanInPlace(const std::function<bool(int, QByteArrayView)>& visit)
+{
+    // About a megabyte of whole records per read: few system calls, and a
+    // buffer that does not grow with the file.
+    constexpr qint64 BlockBytes = 1 << 20;
     const int c = count();
-    for (int k = 1; k <= c; ++k) {
-        if (!visit(k, read(k)))
-            return;
+    const int perBlock = static_cast<int>(std::max<qint64>(1, BlockBytes / m_recordSize));
+    QByteArray block(qsizetype(perBlock) * m_recordSize, Qt::Uninitialized);
+    seekRecord(1);
+    for (int first = 1; first <= c; first += perBlock) {
+        const int records = std::min(perBlock, c - first + 1);
+        const qint64 wanted = qint64(records) * m_recordSize;
+        qint64 got = 0;
+        while (got < wanted) {
+            const qint64 n = m_file.read(block.data() + got, wanted - got);
+            if (n <= 0)
+                throw RecordFileError("Record " + std::to_string(first + got / m_recordSize)
+                    + " missing or incomplete in " + m_file.fileName().toStdString());
+            got += n;
+        }
+        for (int i = 0; i < records; ++i) {
+            if (!visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * m_recordSize, m_recordSize)))
+                return;
+        }
     }
 }
 

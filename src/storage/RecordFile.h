@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -41,6 +42,10 @@ public:
     // Calls visit(position, bytes) for each whole record, first to last;
     // stops early when visit returns false.
     void scan(const std::function<bool(int, const QByteArray&)>& visit);
+    // The same walk without a copy of each record: the file is read in large
+    // blocks and each record is a view into the block, valid only during its
+    // visit. The records are those the file held when the walk began.
+    void scanInPlace(const std::function<bool(int, QByteArrayView)>& visit);
     // The file position counted in whole records from 0.
     int position() const;
     void close();

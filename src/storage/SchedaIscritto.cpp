@@ -79,6 +79,14 @@ const QString& TSchedaIscritto::at(int i) const
     return this->*fields()[i].member;
 }
 
+int TSchedaIscritto::fieldIndex(QString TSchedaIscritto::*member)
+{
+    const auto& table = fields();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Field& f) { return f.member == member; });
+    Q_ASSERT(found != table.end());
+    return int(found - table.begin());
+}
+
 QByteArray TSchedaIscritto::toBytes() const
 {
     QByteArray record(Size, '\0');
@@ -93,26 +101,30 @@ QByteArray TSchedaIscritto::toBytes() const
     return record;
 }
 
-TSchedaIscritto TSchedaIscritto::fromBytes(const QByteArray& bytes)
+TSchedaIscritto TSchedaIscritto::fromBytes(QByteArrayView bytes)
 {
-    // Reading from a zero-padded copy keeps a short record from reaching past its end.
-    QByteArray record = bytes.left(Size);
-    if (record.size() < Size)
-        record.append(Size - record.size(), '\0');
-
     TSchedaIscritto card;
     for (int i = 0; i < FieldCount; ++i)
-        card.*fields()[i].member = trimBlanks(fromAnsi(storedBytes(record, i).toByteArray()));
+        card.*fields()[i].member = fromAnsi(storedText(bytes, i));
     return card;
 }
 
-QByteArrayView TSchedaIscritto::storedBytes(QByteArrayView record, int i)
+QByteArrayView TSchedaIscritto::storedText(QByteArrayView record, int i)
 {
     Q_ASSERT(i >= 0 && i < FieldCount);
     const Field& field = fields()[i];
+    // A record cut short reads as if padded with zeros: its missing fields are empty.
     if (record.size() <= field.offset)
         return {};
     // A damaged length byte must not pull in the next field's bytes.
-    const qsizetype length = std::min(int(static_cast<unsigned char>(record[field.offset])), field.capacity);
-    return record.sliced(field.offset + 1).first(std::min(length, record.size() - field.offset - 1));
+    const qsizetype length = std::min<qsizetype>({static_cast<unsigned char>(record[field.offset]),
+                                                  field.capacity, record.size() - field.offset - 1});
+    QByteArrayView text = record.sliced(field.offset + 1, length);
+    // Windows-1252 keeps the codes 0 to 32 as they are, so the blanks of the
+    // text are the blanks of its bytes.
+    while (!text.isEmpty() && static_cast<unsigned char>(text.front()) <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.chop(1);
+    return text;
 }

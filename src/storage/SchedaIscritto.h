@@ -29,14 +29,18 @@ struct TSchedaIscritto {
     // Field i (0-based, file order) as text.
     QString& at(int i);
     const QString& at(int i) const;
+    // The index (0-based, file order) of the field a member names.
+    static int fieldIndex(QString TSchedaIscritto::*member);
 
     // Storing: blanks trimmed, Windows-1252, at most 255 characters, cut to the
     // capacity; unused bytes are zero.
     QByteArray toBytes() const;
     // Reading: a length byte above the capacity reads as the capacity; bytes
     // missing at the end read as zeros; values come back trimmed.
-    static TSchedaIscritto fromBytes(const QByteArray& bytes);
-    // Field i of a record as stored, before decoding and trimming, by the
-    // same rule: for scans that need a few fields of many records.
-    static QByteArrayView storedBytes(QByteArrayView record, int i);
+    static TSchedaIscritto fromBytes(QByteArrayView bytes);
+
+    // The text bytes of field i (0-based) as reading gives them, blanks at
+    // both ends removed, without decoding the record: what scans compare.
+    // The view points into `record`.
+    static QByteArrayView storedText(QByteArrayView record, int i);
 };

@@ -4,6 +4,7 @@
 #include "storage/Text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +53,14 @@ const QString& TSchedaLezione::at(int i) const
     return this->*fields()[i].member;
 }
 
+int TSchedaLezione::fieldIndex(QString TSchedaLezione::*member)
+{
+    const auto& table = fields();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Field& f) { return f.member == member; });
+    Q_ASSERT(found != table.end());
+    return int(found - table.begin());
+}
+
 QByteArray TSchedaLezione::toBytes() const
 {
     // Starting from zeros gives every array its terminator and a clean tail.
@@ -64,28 +73,25 @@ QByteArray TSchedaLezione::toBytes() const
     return record;
 }
 
-TSchedaLezione TSchedaLezione::fromBytes(const QByteArray& bytes)
+TSchedaLezione TSchedaLezione::fromBytes(QByteArrayView bytes)
 {
-    QByteArray record = bytes.left(Size);
-    if (record.size() < Size)
-        record.append(Size - record.size(), '\0');
-
     TSchedaLezione card;
     for (int i = 0; i < FieldCount; ++i)
-        card.*fields()[i].member = fromAnsi(storedBytes(record, i).toByteArray());
+        card.*fields()[i].member = fromAnsi(storedText(bytes, i));
     return card;
 }
 
-QByteArrayView TSchedaLezione::storedBytes(QByteArrayView record, int i)
+QByteArrayView TSchedaLezione::storedText(QByteArrayView record, int i)
 {
     Q_ASSERT(i >= 0 && i < FieldCount);
     const Field& field = fields()[i];
+    // A record cut short reads as if padded with zeros.
     if (record.size() <= field.offset)
         return {};
-    const QByteArrayView array = record.sliced(field.offset).first(std::min<qsizetype>(field.bytes, record.size() - field.offset));
+    const QByteArrayView array = record.sliced(field.offset, std::min<qsizetype>(field.bytes, record.size() - field.offset));
     // An array without a terminator is read to its own end, never into the next one.
-    const qsizetype zero = array.indexOf('\0');
-    return zero < 0 ? array : array.first(zero);
+    const void* zero = std::memchr(array.data(), 0, size_t(array.size()));
+    return zero ? array.first(static_cast<const char*>(zero) - array.data()) : array;
 }
 
 std::optional<bool> TSchedaLezione::confirmed() const

@@ -25,16 +25,19 @@ struct TSchedaLezione {
 
     QString& at(int i);
     const QString& at(int i) const;
+    // The index (0-based, file order) of the field a member names.
+    static int fieldIndex(QString TSchedaLezione::*member);
 
     // Storing: texts untrimmed, Windows-1252, cut to bytes - 1, then a zero;
     // the rest of each array zero.
     QByteArray toBytes() const;
     // Reading: the bytes before the first zero, the whole array when it holds
     // none; bytes missing at the end read as zeros. Texts come back untrimmed.
-    static TSchedaLezione fromBytes(const QByteArray& bytes);
-    // Field i of a record as stored, before decoding, by the same rule: for
-    // scans that need a few fields of many records.
-    static QByteArrayView storedBytes(QByteArrayView record, int i);
+    static TSchedaLezione fromBytes(QByteArrayView bytes);
+
+    // The text bytes of field i (0-based) as reading gives them, without
+    // decoding the record: what scans compare. The view points into `record`.
+    static QByteArrayView storedText(QByteArrayView record, int i);
 
     // Field 10 as the card reads it: true for "Sì", false for "No" (blanks at
     // both ends ignored), empty for any other value.

@@ -44,6 +44,16 @@ QString upperAsciiLetters(const QString& text)
     return result;
 }
 
+QString lowerAsciiLetters(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return result;
+}
+
 int caretAfterTypingRule(const QString& typed, int cursor, const QString& result)
 {
     qsizetype leadingBlanks = 0;

@@ -16,6 +16,8 @@ QByteArrayView trimBlankBytes(QByteArrayView ansiText);
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.
 QString upperAsciiLetters(const QString& text);
+// Turns the letters A-Z into a-z and leaves every other character as it is.
+QString lowerAsciiLetters(const QString& text);
 
 // Where the caret goes when a typing rule that trims blanks at both ends
 // replaces the text `typed` (caret at `cursor`) with `result`: where the user

@@ -1,5 +1,8 @@
 #include "lessons/LessonCard.h"
+#include "lessons/Bookings.h"
 #include "shell/KeyRule.h"
+
+#include "storage/SchedaLezione.h"
 
 #include <QtTest>
 
@@ -66,6 +69,52 @@ private Q_SLOTS:
         const QString memo = QStringLiteral("Anna (cel. 333)\n\nBruno");
         QCOMPARE(memoTextFromRecord(recordTextFromMemo(memo)), memo);
         QCOMPARE(storedLength(memo), recordTextFromMemo(memo).size());
+    }
+
+    void participantImport_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty list") << "" << "Rossi Anna (cel. 333)";
+        QTest::newRow("blanks and line ends alone") << " \r\n\t\r\n" << "Rossi Anna (cel. 333)";
+        QTest::newRow("after the old text, one empty line between")
+            << "Verdi Ugo (cel. 340)\r\n\r\n" << "Verdi Ugo (cel. 340)\n\rRossi Anna (cel. 333)";
+        QTest::newRow("inner lines kept") << "  A\r\n\r\nB  " << "A\r\n\r\nB\n\rRossi Anna (cel. 333)";
+    }
+    void participantImport()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TSchedaIscritto member;
+        member.Nominativo = QStringLiteral("Rossi Anna");
+        member.Cellulare = QStringLiteral("333");
+        QCOMPARE(participantsWithEntry(before, participantEntry(member)), after);
+    }
+
+    void participantEntryWithoutCellular()
+    {
+        TSchedaIscritto member;
+        member.Nominativo = QStringLiteral("Bianchi Luca");
+        QCOMPARE(participantEntry(member), QStringLiteral("Bianchi Luca (cel. )"));
+    }
+
+    void awaitingConfirmation_data()
+    {
+        // The three bytes of the confirmation field, the last of the record.
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("awaits");
+        QTest::newRow("No") << QByteArray("No\0", 3) << true;
+        QTest::newRow("No after a blank, no terminator") << QByteArray(" No", 3) << true;
+        QTest::newRow("Si") << QByteArray("\x53\xEC\0", 3) << false;
+        QTest::newRow("empty") << QByteArray(3, '\0') << false;
+        QTest::newRow("lower case") << QByteArray("no\0", 3) << false;
+    }
+    void awaitingConfirmation()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, awaits);
+        const QByteArray record = QByteArray(TSchedaLezione::Size - 3, 'x') + stored;
+        QCOMPARE(awaitsConfirmation(record), awaits);
     }
 };
 

@@ -599,8 +599,7 @@ private Q_SLOTS:
     void commandsOfLaterWindowsDoNothingYet_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char* name : {"cmdTrova", "cmdDaConfermare", "cmdAnteprima", "cmdStampa", "cmdGuida",
-                                 "btnImpPartecipanti"})
+        for (const char* name : {"cmdAnteprima", "cmdStampa", "cmdGuida"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void commandsOfLaterWindowsDoNothingYet()

@@ -1,5 +1,7 @@
+#include "members/ExpiredMembers.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
+#include "storage/SchedaIscritto.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -7,10 +9,37 @@
 #include <QImageReader>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ListVerdict)
+
 class TestMemberCore : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void expiry_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<ListVerdict>("verdict");
+        QTest::newRow("day before today") << "14/06/2025" << ListVerdict::List;
+        QTest::newRow("today") << "15/06/2025" << ListVerdict::Skip;
+        QTest::newRow("day after today") << "16/06/2025" << ListVerdict::Skip;
+        QTest::newRow("years ago") << "31/12/1999" << ListVerdict::List;
+        QTest::newRow("empty stops the list") << "" << ListVerdict::Stop;
+        QTest::newRow("not a date stops the list") << "giugno" << ListVerdict::Stop;
+    }
+    void expiry()
+    {
+        QFETCH(QString, stored);
+        QFETCH(ListVerdict, verdict);
+        for (QString TSchedaIscritto::*field : {&TSchedaIscritto::ScadenzaCertificato, &TSchedaIscritto::ScadenzaTessera}) {
+            TSchedaIscritto m;
+            m.*field = stored;
+            int index = 0;
+            while (TSchedaIscritto::fields()[index].member != field)
+                ++index;
+            QCOMPARE(expiryVerdict(m.toBytes(), index, QDate(2025, 6, 15), QLatin1Char('/')), verdict);
+        }
+    }
+
     void fee_data()
     {
         QTest::addColumn<QString>("typed");

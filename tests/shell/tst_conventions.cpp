@@ -70,6 +70,33 @@ private Q_SLOTS:
         QCOMPARE(dateToText(date, separator), text);
     }
 
+    void dateFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("program's form") << "15/06/2025" << QChar(u'/') << QDate(2025, 6, 15);
+        QTest::newRow("system separator") << "15.06.2025" << QChar(u'.') << QDate(2025, 6, 15);
+        QTest::newRow("other separator") << "15.06.2025" << QChar(u'/') << QDate();
+        QTest::newRow("one-digit day and month") << "1/6/2025" << QChar(u'/') << QDate(2025, 6, 1);
+        QTest::newRow("blanks around") << " 01/06/2025 " << QChar(u'/') << QDate(2025, 6, 1);
+        QTest::newRow("empty") << "" << QChar(u'/') << QDate();
+        QTest::newRow("no such day") << "31/02/2025" << QChar(u'/') << QDate();
+        QTest::newRow("month first is read day first") << "06/15/2025" << QChar(u'/') << QDate();
+        QTest::newRow("two-digit year") << "15/06/25" << QChar(u'/') << QDate();
+        QTest::newRow("letters") << "15/giu/2025" << QChar(u'/') << QDate();
+        QTest::newRow("four parts") << "15/06/2025/1" << QChar(u'/') << QDate();
+        QTest::newRow("sign") << "+5/06/2025" << QChar(u'/') << QDate();
+    }
+    void dateFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, separator);
+        QFETCH(QDate, date);
+        const std::optional<QDate> read = ::dateFromText(text, separator);
+        QCOMPARE(read.value_or(QDate()), date);
+    }
+
     void formatSettingsUseTheComma()
     {
         applyFormatSettings();

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void rejectedWritesLeaveFileAlone_data();
     void rejectedWritesLeaveFileAlone();
     void scanVisitsWholeRecordsInOrder();
+    void scanInPlaceCrossesBlocks();
+    void scanInPlaceStopsWhenTheFileShrinks();
     void readerSeesRecordsAppendedElsewhere();
     void openFailsOnUnopenablePath_data();
     void openFailsOnUnopenablePath();
@@ -288,6 +290,43 @@ void TestRecordFile::scanVisitsWholeRecordsInOrder()
         return k < 2;
     });
     QCOMPARE(seen, (std::vector<int>{1, 2}));
+}
+
+void TestRecordFile::scanInPlaceCrossesBlocks()
+{
+    // Enough records for several blocks of reading, and a partial tail.
+    constexpr int Count = 700;
+    writeRaw(m_path, fileContents(Count, 100));
+    RecordFile file(m_path, S);
+    file.open();
+    int visited = 0;
+    int wrong = 0;
+    file.scanInPlace([&](int k, QByteArrayView bytes) {
+        ++visited;
+        if (k != visited || bytes != recordNumber(k))
+            ++wrong;
+        return true;
+    });
+    QCOMPARE(visited, Count);
+    QCOMPARE(wrong, 0);
+}
+
+void TestRecordFile::scanInPlaceStopsWhenTheFileShrinks()
+{
+    // A record that goes missing while the walk is under way is a failed read,
+    // not a record of zeros.
+    writeRaw(m_path, fileContents(700));
+    RecordFile file(m_path, S);
+    file.open();
+    int visited = 0;
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.scanInPlace([&](int k, QByteArrayView) {
+        ++visited;
+        if (k == 1)
+            QFile::resize(m_path, qint64(S) * 500);
+        return true;
+    }));
+    QVERIFY(visited >= 1);
+    QVERIFY(visited <= 500);
 }
 
 void TestRecordFile::readerSeesRecordsAppendedElsewhere()

@@ -275,7 +275,7 @@ void TestSchedaIscritto::shortOrLongInput()
     QVERIFY(card.Cap.isEmpty());
     // A scan reading single fields reads each as the whole record reads it.
     for (int i = 0; i < TSchedaIscritto::FieldCount; ++i)
-        QCOMPARE(trimBlanks(fromAnsi(TSchedaIscritto::storedBytes(bytes, i).toByteArray())), card.at(i));
+        QCOMPARE(trimBlanks(fromAnsi(TSchedaIscritto::storedText(bytes, i).toByteArray())), card.at(i));
 }
 
 QTEST_APPLESS_MAIN(TestSchedaIscritto)

@@ -214,7 +214,7 @@ void TestSchedaLezione::shortOrLongInput()
     QVERIFY(card.Note.isEmpty());
     // A scan reading single fields reads each as the whole record reads it.
     for (int i = 0; i < TSchedaLezione::FieldCount; ++i)
-        QCOMPARE(fromAnsi(TSchedaLezione::storedBytes(bytes, i).toByteArray()), card.at(i));
+        QCOMPARE(fromAnsi(TSchedaLezione::storedText(bytes, i).toByteArray()), card.at(i));
 }
 
 void TestSchedaLezione::confirmed_data()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/SchedaLezione.h"
+#include "ui_DaConfermare.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class ResultList;
+
+// The lessons of the open course that still wait for confirmation, in file
+// order, listed when the window is shown; a double-click loads the chosen
+// lesson into the lesson card.
+class TfrmDaConfermare : public QDialog, public Ui::TfrmDaConfermare {
+public:
+    explicit TfrmDaConfermare(QWidget* parent = nullptr);
+
+    void btnTrovaClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+    void lstRecordsDblClick();
+
+    // The course file listed: the lesson card's open course.
+    void setCourseFile(const QString& path) { m_courseFile = path; }
+    // Where a chosen lesson goes, with its position.
+    void setOnLoadLesson(std::function<void(const TSchedaLezione&, int)> load) { m_loadLesson = std::move(load); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ResultList* m_list;
+    QString m_courseFile;
+    std::function<void(const TSchedaLezione&, int)> m_loadLesson;
+};

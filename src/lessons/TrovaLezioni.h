@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reports/RecordSearch.h"
+#include "storage/SchedaLezione.h"
+#include "ui_TrovaLezioni.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class ResultList;
+
+// The lesson search of the open course: up to six filters at once, then
+// the lessons found as a list. In mode "corsi" (lblMemory) a double-click
+// loads the chosen lesson into the lesson card; any other word does nothing.
+class TfrmTrovaLezioni : public QDialog, public Ui::TfrmTrovaLezioni {
+public:
+    explicit TfrmTrovaLezioni(QWidget* parent = nullptr);
+
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+    void lstRecordsDblClick();
+
+    // The course file searched: the lesson card's open course.
+    void setCourseFile(const QString& path) { m_courseFile = path; }
+    // Where a chosen lesson goes, with its position.
+    void setOnLoadLesson(std::function<void(const TSchedaLezione&, int)> load) { m_loadLesson = std::move(load); }
+
+    // The six filter fields in the order of the Enter chain.
+    std::array<QLineEdit*, 6> filterFields() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Each filter field with the lesson field it is looked for in.
+    std::vector<FilterText> filters() const;
+
+    ResultList* m_list;
+    QString m_courseFile;
+    std::function<void(const TSchedaLezione&, int)> m_loadLesson;
+};

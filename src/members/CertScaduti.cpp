@@ -1,0 +1,66 @@
+#include "members/CertScaduti.h"
+
+#include "members/ExpiredMembers.h"
+#include "members/MemberFiles.h"
+#include "reports/ResultList.h"
+#include "shell/Clock.h"
+#include "shell/Commands.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+TfrmCertScaduti::TfrmCertScaduti(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
+{
+    applyFormatSettings();
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    m_list = new ResultList(lstRecords, txtTrova, btnTrova, [this] { lstRecordsDblClick(); });
+    connectCommands(this, {
+        {btnTrova, &TfrmCertScaduti::btnTrovaClick},
+        {btnStampa, &TfrmCertScaduti::btnStampaClick},
+        {btnChiudi, &TfrmCertScaduti::btnChiudiClick},
+    });
+}
+
+void TfrmCertScaduti::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_list->reset();
+    m_list->fill(expiredMemberLines(memberArchivePath(), LineKind::Certificate,
+                                    TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaCertificato), today(),
+                                    systemDateSeparator()),
+                 ListOrder::Sorted);
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCertScaduti::closeEvent(QCloseEvent* event)
+{
+    m_list->clear();
+    QDialog::closeEvent(event);
+}
+
+void TfrmCertScaduti::btnTrovaClick()
+{
+    m_list->find();
+}
+
+// Printing comes with the report engine.
+void TfrmCertScaduti::btnStampaClick() {}
+
+void TfrmCertScaduti::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmCertScaduti::lstRecordsDblClick()
+{
+    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Certificate, [this](QByteArrayView record, int position) {
+        if (m_loadMember)
+            m_loadMember(TSchedaIscritto::fromBytes(record), position);
+    });
+    close();
+}

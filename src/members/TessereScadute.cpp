@@ -1,0 +1,66 @@
+#include "members/TessereScadute.h"
+
+#include "members/ExpiredMembers.h"
+#include "members/MemberFiles.h"
+#include "reports/ResultList.h"
+#include "shell/Clock.h"
+#include "shell/Commands.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+TfrmTessereScadute::TfrmTessereScadute(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
+{
+    applyFormatSettings();
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    m_list = new ResultList(lstRecords, txtTrova, btnTrova, [this] { lstRecordsDblClick(); });
+    connectCommands(this, {
+        {btnTrova, &TfrmTessereScadute::btnTrovaClick},
+        {btnStampa, &TfrmTessereScadute::btnStampaClick},
+        {btnChiudi, &TfrmTessereScadute::btnChiudiClick},
+    });
+}
+
+void TfrmTessereScadute::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_list->reset();
+    m_list->fill(expiredMemberLines(memberArchivePath(), LineKind::Member,
+                                    TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaTessera), today(),
+                                    systemDateSeparator()),
+                 ListOrder::Sorted);
+    txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmTessereScadute::closeEvent(QCloseEvent* event)
+{
+    m_list->clear();
+    QDialog::closeEvent(event);
+}
+
+void TfrmTessereScadute::btnTrovaClick()
+{
+    m_list->find();
+}
+
+// Printing comes with the report engine.
+void TfrmTessereScadute::btnStampaClick() {}
+
+void TfrmTessereScadute::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmTessereScadute::lstRecordsDblClick()
+{
+    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [this](QByteArrayView record, int position) {
+        if (m_loadMember)
+            m_loadMember(TSchedaIscritto::fromBytes(record), position);
+    });
+    close();
+}

@@ -1,0 +1,57 @@
+#include "reports/ListScan.h"
+
+#include "storage/Ansi.h"
+#include "storage/RecordFile.h"
+#include "storage/Text.h"
+
+namespace {
+QByteArrayView withoutBlanks(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
+}
+
+void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
+                  QStringList& lines)
+{
+    RecordFile file(path, recordSizeOf(kind));
+    file.open();
+    QByteArray line;
+    file.scanInPlace([&](int, QByteArrayView record) {
+        const ListVerdict verdict = judge(record);
+        if (verdict == ListVerdict::List) {
+            writeLineBytes(kind, record, line);
+            lines.append(fromAnsi(line));
+        }
+        return verdict != ListVerdict::Stop;
+    });
+    file.close();
+}
+
+void actOnRecordsBehindLine(const QString& path, LineKind kind, const QString& line,
+                            const std::function<void(QByteArrayView record, int position)>& act)
+{
+    // Lines are compared as the bytes they are built from. A line holding a
+    // character outside Windows-1252 comes from no record, and its '?'s must
+    // not meet a record's question marks.
+    const QString wanted = trimBlanks(line);
+    const QByteArray wantedBytes = toAnsi(wanted);
+    const bool canMatch = fromAnsi(wantedBytes) == wanted;
+
+    RecordFile file(path, recordSizeOf(kind));
+    file.open();
+    QByteArray recordLine;
+    file.scanInPlace([&](int position, QByteArrayView record) {
+        if (canMatch) {
+            writeLineBytes(kind, record, recordLine);
+            if (withoutBlanks(recordLine) == wantedBytes)
+                act(record, position);
+        }
+        return true;
+    });
+    file.close();
+}

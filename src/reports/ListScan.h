@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reports/ListLines.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The two walks of a result list over its record file. Each opens the file
+// (creating it empty when missing), reads it in large blocks from the first
+// record to the last and closes it; a failing step throws RecordFileError.
+
+// What building a list does with a record.
+enum class ListVerdict { Skip,
+                         List,
+                         Stop };
+
+// Adds to `lines`, in file order, the line of each record that `judge`
+// lists, until the last record or the first Stop. After a failure `lines`
+// keeps what was added before it.
+void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
+                  QStringList& lines);
+
+// Finding the record behind a line: calls act(record, position) for every
+// record whose line equals `line` (both with blanks at both ends removed), in
+// file order, so that two records giving the same line are both acted upon.
+void actOnRecordsBehindLine(const QString& path, LineKind kind, const QString& line,
+                            const std::function<void(QByteArrayView record, int position)>& act);

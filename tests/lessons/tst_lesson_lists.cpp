@@ -1,0 +1,321 @@
+#include "app/WindowSet.h"
+#include "lessons/Corsi.h"
+#include "lessons/DaConfermare.h"
+#include "lessons/TrovaLezioni.h"
+#include "members/MemberFiles.h"
+#include "members/TrovaTiratori.h"
+#include "storage/SchedaIscritto.h"
+#include "storage/SchedaLezione.h"
+#include "support/ResultLists.h"
+#include "support/TestSeams.h"
+#include "support/WindowSetFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+TSchedaLezione lesson(const QString& type, const QString& date, const QString& confirmed = QStringLiteral("No"))
+{
+    TSchedaLezione l;
+    l.Tipo = type;
+    l.Data = date;
+    l.OraInizio = QStringLiteral("18:00");
+    l.OraFine = QStringLiteral("19:00");
+    l.Istruttore = QStringLiteral("Marta");
+    l.Partecipanti = QStringLiteral("Rossi Anna (cel. 333)\r\n\r\nBianchi Luca (cel. 340)");
+    l.Totale = QStringLiteral("2");
+    l.Location = QStringLiteral("Sala 1");
+    l.Note = QStringLiteral("note ") + type + QLatin1Char(' ') + date;
+    l.Confermata = confirmed;
+    return l;
+}
+
+// The lesson types and dates at the head of the lines of a list.
+QStringList lessonsIn(const QListView* list)
+{
+    QStringList shown;
+    for (const QString& line : shownLines(list)) {
+        const qsizetype date = line.indexOf(QLatin1String("  Data: ")) + 8;
+        shown.append(line.left(line.indexOf(QLatin1String("  "))) + QLatin1Char(' ') + line.mid(date, 10));
+    }
+    return shown;
+}
+
+}  // namespace
+
+class TestLessonLists : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSetFixture> m_program;
+    TfrmCorsi* card = nullptr;
+
+    QString courseFile() const { return m_program->folder.path(QStringLiteral("Yoga base.gym")); }
+
+    void writeLessons(const QList<TSchedaLezione>& lessons)
+    {
+        QFile file(courseFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const TSchedaLezione& l : lessons)
+            file.write(l.toBytes());
+    }
+
+    void writeMembers(const QList<QPair<QString, QString>>& nameAndCellular)
+    {
+        QFile file(memberArchivePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const auto& [name, cellular] : nameAndCellular) {
+            TSchedaIscritto m;
+            m.Nominativo = name;
+            m.Cellulare = cellular;
+            file.write(m.toBytes());
+        }
+    }
+
+    // Imports the member on the given line of an unfiltered member search.
+    void importMember(int row)
+    {
+        operateDialog<TfrmTrovaTiratori>(card, card->btnImpPartecipanti, [&](TfrmTrovaTiratori* w) {
+            QCOMPARE(w->lblMemory->text(), QStringLiteral("corsi"));
+            w->btnCerca->click();
+            doubleClickLine(w->lstRecords, row);
+            QVERIFY(!w->isVisible());
+        });
+    }
+
+    void searchLessons(TfrmTrovaLezioni* w, QLineEdit* field, const QString& typed)
+    {
+        if (field)
+            field->setText(typed);
+        QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_program = std::make_unique<WindowSetFixture>(QDate(2025, 6, 15));
+        writeLessons({});
+        card = frmCorsi();
+        card->lblFile->setText(courseFile() + QStringLiteral("  "));
+        card->lblNome->setText(QStringLiteral("Yoga base"));
+        QVERIFY(WindowSetFixture::open(card));
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+    }
+
+    void searchListsLessonsByTypeThenDateText()
+    {
+        writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("02/03/2025")),
+                      lesson(QStringLiteral("Pilates"), QStringLiteral("09/09/2025")),
+                      lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"))});
+        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+            QCOMPARE(w->lblMemory->text(), QStringLiteral("corsi"));
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->panContainer->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w->txtTipo);
+            searchLessons(w, nullptr, QString());
+            QCOMPARE(w->lblConta->text(), QStringLiteral("0"));
+            QCOMPARE(lessonsIn(w->lstRecords), (QStringList{QStringLiteral("Pilates 09/09/2025"),
+                                                            QStringLiteral("Yoga 01/04/2025"),
+                                                            QStringLiteral("Yoga 02/03/2025")}));
+            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 3 schede."));
+            QVERIFY(w->panContainer->isVisible());
+            QVERIFY(!w->panAvvio->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w->txtTrova);
+            w->btnChiudi->click();
+        });
+    }
+
+    void searchFilters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("march") << "txtData" << "/03/" << QStringList{QStringLiteral("Yoga 02/03/2025")};
+        QTest::newRow("participant") << "txtPartecipanti" << "BIANCHI luca"
+                                     << QStringList{QStringLiteral("Pilates 09/09/2025"), QStringLiteral("Yoga 02/03/2025"),
+                                                    QStringLiteral("Yoga 01/04/2025")};
+        QTest::newRow("type and nothing else") << "txtTipo" << "pil" << QStringList{QStringLiteral("Pilates 09/09/2025")};
+        QTest::newRow("nobody") << "txtIstruttore" << "Giulia" << QStringList{};
+    }
+    void searchFilters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("02/03/2025")),
+                      lesson(QStringLiteral("Pilates"), QStringLiteral("09/09/2025")),
+                      lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"))});
+        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, w->findChild<QLineEdit*>(field), typed);
+            QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
+            QStringList sorted = found;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(lessonsIn(w->lstRecords), sorted);
+            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+            w->btnChiudi->click();
+        });
+    }
+
+    void enterWalksTheFiltersWithTheirFrames()
+    {
+        TfrmTrovaLezioni w(card);
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
+        const QStringList order = QStringLiteral("txtTipo txtIstruttore txtData txtOraInizio txtPartecipanti txtNote").split(QLatin1Char(' '));
+        const QStringList frames = QStringLiteral("effTipo effIstruttore effData effOraInizio effPartecipanti effNote").split(QLatin1Char(' '));
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+            QCOMPARE(w.filterFields()[i]->objectName(), order.at(i));
+            for (int j = 0; j < frames.size(); ++j)
+                QCOMPARE(w.findChild<QWidget*>(frames.at(j))->isVisible(), i == j);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.txtTipo);
+    }
+
+    void searchThatCannotOpenTheCourseStaysOnTheFilters()
+    {
+        MessageRecorder messages;
+        QVERIFY(QFile::remove(courseFile()));
+        QVERIFY(QDir().mkpath(courseFile()));
+        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, w->txtTipo, QStringLiteral("yoga"));
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Plain);
+            QCOMPARE(messages.lastText(), kAccess);
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(w->lblAttendere->isVisible());
+            w->btnAnnulla->click();
+        });
+    }
+
+    void emptyCourseListsNothing()
+    {
+        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, nullptr, QString());
+            QCOMPARE(w->lstRecords->model()->rowCount(), 0);
+            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+            w->btnChiudi->click();
+        });
+    }
+
+    void foundLessonLoadsIntoTheCard_data()
+    {
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<bool>("boxBefore");
+        QTest::addColumn<bool>("boxAfter");
+        QTest::newRow("confirmed") << QStringLiteral("S\u00EC") << false << true;
+        QTest::newRow("unconfirmed") << "No" << true << false;
+        QTest::newRow("unknown value leaves the box") << "??" << true << true;
+    }
+    void foundLessonLoadsIntoTheCard()
+    {
+        QFETCH(QString, confirmation);
+        QFETCH(bool, boxBefore);
+        QFETCH(bool, boxAfter);
+        // The second and third lessons give the same line: the card ends on the third.
+        TSchedaLezione twin = lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"), confirmation);
+        TSchedaLezione laterTwin = twin;
+        laterTwin.Note = QStringLiteral("la seconda");
+        laterTwin.Location = QStringLiteral(" Sala 2 ");
+        writeLessons({lesson(QStringLiteral("Pilates"), QStringLiteral("01/04/2025")), twin, laterTwin});
+        card->chkConfermata->setChecked(boxBefore);
+        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, w->txtTipo, QStringLiteral("yoga"));
+            QCOMPARE(shownLines(w->lstRecords).size(), 2);
+            doubleClickLine(w->lstRecords, 0);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(card->txtTipo->text(), QStringLiteral("Yoga"));
+        QCOMPARE(card->txtNote->text(), QStringLiteral("la seconda"));
+        QCOMPARE(card->txtLocation->text(), QStringLiteral(" Sala 2 "));
+        QCOMPARE(card->txtPartecipanti->document()->blockCount(), 3);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(card->chkConfermata->isChecked(), boxAfter);
+    }
+
+    void lessonsToConfirmInFileOrder()
+    {
+        writeLessons({lesson(QStringLiteral("Zumba"), QStringLiteral("09/09/2025")),
+                      lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"), QStringLiteral("S\u00EC")),
+                      lesson(QStringLiteral("Aerobica"), QStringLiteral("01/01/2025")),
+                      lesson(QStringLiteral("Pilates"), QStringLiteral("02/02/2025"), QString())});
+        card->chkConfermata->setChecked(true);
+        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
+            QCOMPARE(lessonsIn(w->lstRecords), (QStringList{QStringLiteral("Zumba 09/09/2025"),
+                                                            QStringLiteral("Aerobica 01/01/2025")}));
+            QCOMPARE(QApplication::focusWidget(), w->txtTrova);
+            doubleClickLine(w->lstRecords, 1);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(card->txtTipo->text(), QStringLiteral("Aerobica"));
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
+        QVERIFY(!card->chkConfermata->isChecked());
+
+        // Confirmed and saved on the card, it is no longer listed.
+        MessageRecorder messages;
+        card->chkConfermata->setChecked(true);
+        card->cmdSalva->click();
+        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
+            QCOMPARE(lessonsIn(w->lstRecords), QStringList{QStringLiteral("Zumba 09/09/2025")});
+            w->btnChiudi->click();
+        });
+    }
+
+    void nothingToConfirm()
+    {
+        MessageRecorder messages;
+        writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"), QStringLiteral("S\u00EC"))});
+        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
+            QCOMPARE(w->lstRecords->model()->rowCount(), 0);
+            w->btnTrova->click();
+            QCOMPARE(messages.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+            w->btnChiudi->click();
+        });
+    }
+
+    void importsBuildTheParticipantList()
+    {
+        writeMembers({{QStringLiteral("Verdi Ugo"), QString()},
+                      {QStringLiteral("Bianchi Luca"), QStringLiteral("3401234567")},
+                      {QStringLiteral("Rossi Anna"), QStringLiteral("3331112222")}});
+        card->txtTotale->setText(QStringLiteral("7"));
+        card->lblPosizione->setText(QStringLiteral("4"));
+
+        // The list is sorted: Bianchi, Rossi, Verdi.
+        importMember(2);
+        QCOMPARE(card->txtPartecipanti->toPlainText(), QStringLiteral("Verdi Ugo (cel. )"));
+        importMember(0);
+        importMember(1);
+        QCOMPARE(card->txtPartecipanti->document()->blockCount(), 5);
+        QCOMPARE(card->txtPartecipanti->toPlainText(),
+                 QStringLiteral("Verdi Ugo (cel. )\n\nBianchi Luca (cel. 3401234567)\n\nRossi Anna (cel. 3331112222)"));
+        QCOMPARE(card->txtTotale->text(), QStringLiteral("7"));
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
+
+    void importAfterTypedLinesDropsTheirTrailingBreaks()
+    {
+        writeMembers({{QStringLiteral("Rossi Anna"), QStringLiteral("333")}});
+        card->txtPartecipanti->setPlainText(QStringLiteral("  Verdi Ugo\n\n\n"));
+        importMember(0);
+        QCOMPARE(card->txtPartecipanti->toPlainText(), QStringLiteral("Verdi Ugo\n\nRossi Anna (cel. 333)"));
+    }
+};
+
+QTEST_MAIN(TestLessonLists)
+#include "tst_lesson_lists.moc"

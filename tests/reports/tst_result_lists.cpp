@@ -1,0 +1,264 @@
+#include "lessons/DaConfermare.h"
+#include "lessons/TrovaLezioni.h"
+#include "members/CertScaduti.h"
+#include "members/MemberFiles.h"
+#include "members/TessereScadute.h"
+#include "members/TrovaTiratori.h"
+#include "reports/ResultList.h"
+#include "storage/SchedaIscritto.h"
+#include "support/FixedClock.h"
+#include "support/ResultLists.h"
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate kToday(2025, 6, 15);
+
+// Members whose card expired yesterday, in an order the list sorts.
+void writeExpiredMembers(const QStringList& names)
+{
+    QFile file(memberArchivePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    int k = 0;
+    for (const QString& name : names) {
+        TSchedaIscritto m;
+        m.Nominativo = name;
+        m.TelCasa = QStringLiteral("06%1").arg(++k);
+        m.Cellulare = QStringLiteral("333%1").arg(k);
+        m.Tessera = QStringLiteral("T%1").arg(k);
+        m.ScadenzaTessera = QStringLiteral("14/06/2025");
+        m.ScadenzaCertificato = QStringLiteral("14/06/2025");
+        m.Quota = QStringLiteral("35,00");
+        file.write(m.toBytes());
+    }
+}
+
+std::unique_ptr<QDialog> makeWindow(const QString& name)
+{
+    if (name == QLatin1String("frmTrovaTiratori"))
+        return std::make_unique<TfrmTrovaTiratori>();
+    if (name == QLatin1String("frmTrovaLezioni"))
+        return std::make_unique<TfrmTrovaLezioni>();
+    if (name == QLatin1String("frmDaConfermare"))
+        return std::make_unique<TfrmDaConfermare>();
+    if (name == QLatin1String("frmCertScaduti"))
+        return std::make_unique<TfrmCertScaduti>();
+    return std::make_unique<TfrmTessereScadute>();
+}
+
+// The order in which Tab visits `widgets`.
+QStringList tabOrderOf(QWidget* window, const QStringList& names)
+{
+    QStringList order;
+    QWidget* first = window->findChild<QWidget*>(names.first());
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()))
+            order.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return order;
+}
+
+}  // namespace
+
+class TestResultLists : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<FixedClock> m_clock;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TempProgramFolder>();
+        m_clock = std::make_unique<FixedClock>(kToday);
+    }
+
+    void cleanup()
+    {
+        m_clock.reset();
+        m_folder.reset();
+    }
+
+    void windowLayout_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<QString>("doubleClickHint");
+        QTest::addColumn<QStringList>("tabOrder");
+        const QString onTheLine = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda");
+        const QString onALine = QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda");
+        const QStringList searchTabs = {QStringLiteral("txtTrova"), QStringLiteral("btnTrova"), QStringLiteral("lstRecords"),
+                                        QStringLiteral("btnStampa"), QStringLiteral("btnChiudi")};
+        const QStringList listTabs = {QStringLiteral("txtTrova"), QStringLiteral("lstRecords"), QStringLiteral("btnStampa"),
+                                      QStringLiteral("btnTrova"), QStringLiteral("btnChiudi")};
+        QTest::newRow("member search") << "frmTrovaTiratori" << " Trova schede iscritti in archivio" << "icoIstruzioni01"
+                                       << onTheLine << searchTabs;
+        QTest::newRow("lesson search") << "frmTrovaLezioni" << " Trova lezioni in archivio" << "icoIstruzioni01"
+                                       << onTheLine << searchTabs;
+        QTest::newRow("lessons to confirm") << "frmDaConfermare" << " Riepilogo lezioni da confermare" << "icoIstruzioni"
+                                            << onALine << listTabs;
+        QTest::newRow("expired certificates") << "frmCertScaduti" << " Riepilogo certificati medici scaduti"
+                                              << "icoIstruzioni" << onALine << listTabs;
+        QTest::newRow("expired cards") << "frmTessereScadute" << " Riepilogo tessere scadute" << "icoIstruzioni" << onALine
+                                       << listTabs;
+    }
+    void windowLayout()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, instructions);
+        QFETCH(QString, doubleClickHint);
+        QFETCH(QStringList, tabOrder);
+        std::unique_ptr<QDialog> w = makeWindow(window);
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->size(), QSize(862, 560));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("panContainer"));
+        QCOMPARE(panel->size(), QSize(833, 529));
+        QVERIFY(w->findChild<QLabel*>(instructions));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblRigo03"))->text(), doubleClickHint);
+        const bool search = window.startsWith(QLatin1String("frmTrova"));
+        auto* count = w->findChild<QLabel*>(QStringLiteral("lblTrovate"));
+        QCOMPARE(count != nullptr, search);
+        if (count)
+            QCOMPARE(count->text(), QStringLiteral("Il presente riepilogo contiene 0 schede"));
+        for (const auto& [name, text] : {std::pair{"btnTrova", "Trova"}, {"btnChiudi", "Chiudi"}, {"btnStampa", "Stampa"}}) {
+            auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
+            QCOMPARE(button->text(), QString::fromLatin1(text));
+            QCOMPARE(button->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
+        auto* find = w->findChild<QLineEdit*>(QStringLiteral("txtTrova"));
+        QCOMPARE(find->font().family(), QStringLiteral("Verdana"));
+        QVERIFY(find->font().bold());
+        QCOMPARE(tabOrderOf(w.get(), tabOrder), tabOrder);
+    }
+
+    void linesAreCourierItemsWiderThanTheList()
+    {
+        writeExpiredMembers({QStringLiteral("Rossi Anna")});
+        TfrmTessereScadute w;
+        w.show();
+        QCOMPARE(w.lstRecords->model()->rowCount(), 1);
+        const QModelIndex item = w.lstRecords->model()->index(0, 0);
+        const QFont font = item.data(Qt::FontRole).value<QFont>();
+        QCOMPARE(font.family(), QStringLiteral("Courier New"));
+        QCOMPARE(font.pointSize(), 12);
+        QCOMPARE(item.data(Qt::ForegroundRole).value<QBrush>().color().rgba(), 0xFF000000u);
+        QCOMPARE(item.data(Qt::SizeHintRole).toSize().width(), 1600);
+        QVERIFY(w.lstRecords->uniformItemSizes());
+        QCOMPARE(w.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.lstRecords->horizontalScrollBar()->maximum() > 0);
+    }
+
+    void findWalksThroughTheLinesAndWraps()
+    {
+        writeExpiredMembers({QStringLiteral("Verdi Carla"), QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna")});
+        MessageRecorder messages;
+        TfrmTessereScadute w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.txtTrova);
+        QCOMPARE(selectedRow(w.lstRecords), -1);
+
+        // Every member line holds "  Tel. ".
+        QTest::keyClicks(w.txtTrova, QStringLiteral("tel."));
+        QList<int> walk;
+        for (int press = 0; press < 4; ++press) {
+            w.btnTrova->click();
+            walk.append(selectedRow(w.lstRecords));
+        }
+        QCOMPARE(walk, (QList<int>{0, 1, 2, 0}));
+
+        // A changed text starts again from the first line, whichever is
+        // selected ("a" is on every line).
+        w.lstRecords->setCurrentIndex(w.lstRecords->model()->index(1, 0));
+        w.txtTrova->setText(QStringLiteral("A"));
+        w.btnTrova->click();
+        QCOMPARE(selectedRow(w.lstRecords), 0);
+        w.btnTrova->click();
+        QCOMPARE(selectedRow(w.lstRecords), 1);
+        w.txtTrova->setText(QStringLiteral("verdi"));
+        w.btnTrova->click();
+        QCOMPARE(selectedRow(w.lstRecords), 2);
+
+        // A text no line holds moves nothing and says nothing.
+        w.txtTrova->setText(QStringLiteral("nessuno"));
+        w.btnTrova->click();
+        QCOMPARE(selectedRow(w.lstRecords), 2);
+        QVERIFY(messages.shown.isEmpty());
+
+        // Enter in the find field moves to the find command; Enter there runs it.
+        w.txtTrova->setText(QStringLiteral("bianchi"));
+        w.txtTrova->setFocus();
+        QTest::keyClick(w.txtTrova, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.btnTrova);
+        QCOMPARE(selectedRow(w.lstRecords), 2);
+        QTest::keyClick(w.btnTrova, Qt::Key_Return);
+        QCOMPARE(selectedRow(w.lstRecords), 0);
+
+        // Enter in the list runs no command.
+        w.lstRecords->setFocus();
+        QTest::keyClick(w.lstRecords, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QCOMPARE(selectedRow(w.lstRecords), 0);
+    }
+
+    void findInAnEmptyList()
+    {
+        MessageRecorder messages;
+        TfrmCertScaduti w;
+        w.show();
+        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+        w.txtTrova->setText(QStringLiteral("rossi"));
+        w.btnTrova->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(messages.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        // A missing archive is created empty.
+        QVERIFY(QFile::exists(memberArchivePath()));
+        QCOMPARE(QFileInfo(memberArchivePath()).size(), 0);
+    }
+
+    void doubleClickWithoutASelectedLineOnlyCloses()
+    {
+        writeExpiredMembers({QStringLiteral("Rossi Anna")});
+        int loaded = 0;
+        TfrmCertScaduti w;
+        w.setOnLoadMember([&](const TSchedaIscritto&, int) { ++loaded; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(selectedRow(w.lstRecords), -1);
+        doubleClickBelowTheLines(w.lstRecords);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(loaded, 0);
+        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+    }
+
+    void closeEmptiesTheList()
+    {
+        writeExpiredMembers({QStringLiteral("Rossi Anna")});
+        TfrmTessereScadute w;
+        w.show();
+        QCOMPARE(w.lstRecords->model()->rowCount(), 1);
+        w.btnChiudi->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestResultLists)
+#include "tst_result_lists.moc"
