@@ -95,7 +95,9 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowSty
 
 QString TfrmCorsi::courseFile() const
 {
-    return trimBlanks(lblFile->text());
+    // The path as the course list handed it over: a blank at either end
+    // belongs to the file's name.
+    return lblFile->text();
 }
 
 void TfrmCorsi::showEvent(QShowEvent* event)
