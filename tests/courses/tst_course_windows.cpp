@@ -25,8 +25,8 @@ const QString kUsed = QStringLiteral(
     "Attenzione: il nome assegnato al corso è già stato utilizzato in precedenza.\r\n\r\nInserire un nome diverso "
     "oppure, se si desidera aprire un corso già creato, premere il pulsante Prenotazione lezioni.");
 const QString kNotAFileName = QStringLiteral(
-    "Attenzione: il nome del corso non può contenere i caratteri / e \\ né essere formato soltanto da \".\" o \"..\"."
-    "\r\n\r\nInserire un nome diverso.");
+    "Attenzione: il nome del corso non può contenere i caratteri / e \\ né caratteri invisibili come tabulazioni "
+    "o a capo, e non può essere formato soltanto da \".\" o \"..\".\r\n\r\nInserire un nome diverso.");
 const QString kCreated = QStringLiteral(
     "Il file di archivio relativo al nuovo corso è stato creato con successo.\r\n\r\n"
     "E' ora possibile visualizzarlo nell'elenco degli archivi esistenti.");
@@ -153,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("pasted backslash") << "a\\b" << kNotAFileName << true;
         QTest::newRow("dot dot") << ".." << kNotAFileName << true;
         QTest::newRow("dot") << "." << kNotAFileName << true;
+        QTest::newRow("pasted NUL") << QStringLiteral("Corso") + QChar(0) + QStringLiteral("abc") << kNotAFileName << true;
+        QTest::newRow("pasted line feed") << "Corso\nabc" << kNotAFileName << true;
+        QTest::newRow("pasted escape") << "Corso\x1b" "abc" << kNotAFileName << true;
     }
     void refusals()
     {
