@@ -209,6 +209,19 @@ void TfrmCorsi::cmdSalvaClick()
         return;
 
     const TSchedaLezione lesson = recordFromControls(bindings());
+    // A list read with bare line feeds grows by a byte a line once stored
+    // with CR LF; cutting it would drop participants without a word.
+    const qsizetype participantBytes = participantsFieldBytes(lesson.Partecipanti);
+    if (participantBytes > kParticipantsMax) {
+        showWarning(QStringLiteral("Attenzione: l'elenco dei partecipanti occupa %1 caratteri e supera il massimo di "
+                                   "%2 (ogni a capo conta per due caratteri), quindi non può essere salvato per "
+                                   "intero.\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di "
+                                   "nuovo Salva.")
+                        .arg(participantBytes)
+                        .arg(kParticipantsMax));
+        txtPartecipanti->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     SavedRecord saved;
     try {
         saved = saveCardRecord(courseFile(), TSchedaLezione::Size, lblPosizione->text(), lesson.toBytes());
