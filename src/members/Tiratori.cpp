@@ -390,9 +390,9 @@ void TfrmTiratori::CaricaFotoScheda()
 {
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
     QDir().mkpath(photoFolder());
-    const std::optional<QImage> photo = path ? readPicture(*path) : std::nullopt;
-    if (photo)
-        imgFoto->setBitmap(*photo);
+    m_photoFile = path ? readPhoto(*path) : std::nullopt;
+    if (m_photoFile)
+        imgFoto->setBitmap(m_photoFile->picture);
     else
         showBlankPhoto();
 }
@@ -400,8 +400,12 @@ void TfrmTiratori::CaricaFotoScheda()
 void TfrmTiratori::SalvaFotoScheda()
 {
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
-    if (!path || !writePhoto(imgFoto->bitmap(), *path))
+    const QByteArray jpeg = photoBytes(imgFoto->bitmap(), m_photoFile ? &*m_photoFile : nullptr);
+    if (!path || !writePhoto(jpeg, *path)) {
         showBlankPhoto();
+        return;
+    }
+    m_photoFile = PhotoFile{imgFoto->bitmap(), jpeg};
 }
 
 void TfrmTiratori::btnCaricaFotoClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/MemberFiles.h"
 #include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
 #include "storage/SchedaIscritto.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QLabel;
@@ -81,4 +83,8 @@ protected:
 private:
     void navigate(CardCommand command);
     void showBlankPhoto();
+
+    // The photo file that the picture shown was last read from or written
+    // to, so that an unchanged photo is saved as the bytes it already has.
+    std::optional<PhotoFile> m_photoFile;
 };

@@ -89,7 +89,7 @@ private Q_SLOTS:
         QImage photo(40, 50, QImage::Format_RGB32);
         photo.fill(Qt::red);
         const QString path = *photoPathFor(QStringLiteral("3"));
-        QVERIFY(writePhoto(photo, path));
+        QVERIFY(writePhoto(photoBytes(photo, nullptr), path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(3).startsWith("\xFF\xD8\xFF"));  // a JPEG, whatever the picture was
@@ -97,6 +97,51 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(back->size(), photo.size());
         QVERIFY(!readPicture(folder.path(QStringLiteral("missing.jpg"))));
+    }
+
+    void anUnchangedPhotoKeepsItsBytes()
+    {
+        TempProgramFolder folder;
+        const QString path = *photoPathFor(QStringLiteral("1"));
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(writePhoto(photoBytes(picture, nullptr), path));
+        const std::optional<PhotoFile> read = readPhoto(path);
+        QVERIFY(read);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(read->jpeg, file.readAll());
+
+        // The picture as read, and any copy of it, gives the file's bytes back.
+        const QImage shown = read->picture;
+        QCOMPARE(photoBytes(shown, &*read), read->jpeg);
+        // A changed picture, or another one, is encoded afresh.
+        QImage changed = shown;
+        changed.setPixel(0, 0, qRgb(255, 0, 0));
+        QImage other(40, 50, QImage::Format_RGB32);
+        other.fill(Qt::magenta);
+        for (const QImage& fresh : {changed, other}) {
+            const QByteArray encoded = photoBytes(fresh, &*read);
+            QVERIFY(encoded.startsWith("\xFF\xD8\xFF"));
+            QVERIFY(encoded != read->jpeg);
+            QCOMPARE(QImage::fromData(encoded).size(), fresh.size());
+        }
+        QVERIFY(photoBytes(QImage(), &*read).isEmpty());
+    }
+
+    void aPhotoFileThatIsNoJpegIsEncodedAfresh()
+    {
+        TempProgramFolder folder;
+        const QString path = *photoPathFor(QStringLiteral("2"));
+        QVERIFY(QDir().mkpath(photoFolder()));
+        QImage picture(30, 30, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QVERIFY(picture.save(path, "PNG"));
+        const std::optional<PhotoFile> read = readPhoto(path);
+        QVERIFY(read);
+        QVERIFY(read->jpeg.isEmpty());
+        QVERIFY(photoBytes(read->picture, &*read).startsWith("\xFF\xD8\xFF"));
+        QVERIFY(!readPhoto(folder.path(QStringLiteral("missing.jpg"))));
     }
 
     void exportNeedsAKnownFormat()
