@@ -169,7 +169,7 @@ FieldBindings<TSchedaLezione> TfrmCorsi::bindings() const
     };
 }
 
-void TfrmCorsi::showLesson(const TSchedaLezione& lesson, int position)
+void TfrmCorsi::showLesson(const TSchedaLezione& lesson, qint64 position)
 {
     m_filling = true;
     fillControls(bindings(), lesson);
@@ -235,12 +235,12 @@ void TfrmCorsi::cmdSalvaClick()
 
 void TfrmCorsi::navigate(CardCommand command)
 {
-    const std::optional<int> shown = positionFromText(lblPosizione->text());
+    const std::optional<qint64> shown = positionFromText(lblPosizione->text());
     // On the first lesson the back arrow does nothing at all, whatever the file holds.
     if (command == CardCommand::Previous && shown == 1)
         return;
     followRecordArrow(courseFile(), TSchedaLezione::Size, command, lblPosizione,
-                      [this](const QByteArray& record, int position) {
+                      [this](const QByteArray& record, qint64 position) {
                           showLesson(TSchedaLezione::fromBytes(record), position);
                       });
 }

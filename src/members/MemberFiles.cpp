@@ -39,7 +39,7 @@ QString photoFolder()
 
 std::optional<QString> photoPathFor(const QString& positionText)
 {
-    const std::optional<int> position = positionFromText(positionText);
+    const std::optional<qint64> position = positionFromText(positionText);
     if (!position)
         return std::nullopt;
     return photoFolder() + QStringLiteral("/Scheda_Iscritto_") + QString::number(*position)

@@ -213,7 +213,7 @@ FieldBindings<TSchedaIscritto> TfrmTiratori::bindings() const
     };
 }
 
-void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, int position)
+void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, qint64 position)
 {
     fillControls(bindings(), record);
     lblPosizione->setText(QString::number(position));
@@ -275,7 +275,7 @@ void TfrmTiratori::cmdSalvaClick()
 void TfrmTiratori::navigate(CardCommand command)
 {
     followRecordArrow(memberArchivePath(), TSchedaIscritto::Size, command, lblPosizione,
-                      [this](const QByteArray& record, int position) {
+                      [this](const QByteArray& record, qint64 position) {
                           fillFromRecord(TSchedaIscritto::fromBytes(record), position);
                           CaricaFotoScheda();
                       });

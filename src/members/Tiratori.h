@@ -56,7 +56,7 @@ public:
     // Puts the record into the card: its 26 fields into the edit boxes, the
     // attachments into the hidden labels, its position into lblPosizione.
     // The photo is loaded separately, with CaricaFotoScheda.
-    void fillFromRecord(const TSchedaIscritto& record, int position);
+    void fillFromRecord(const TSchedaIscritto& record, qint64 position);
     // The card as a record, fields and hidden labels in record order.
     TSchedaIscritto recordFromCard() const;
 

@@ -118,13 +118,13 @@ void RecordFile::open()
         fail(m_file, "Cannot open");
 }
 
-int RecordFile::count()
+qint64 RecordFile::count()
 {
     requireOpen();
-    return static_cast<int>(m_file.size() / m_recordSize);
+    return m_file.size() / m_recordSize;
 }
 
-QByteArray RecordFile::read(int k)
+QByteArray RecordFile::read(qint64 k)
 {
     requireOpen();
     if (k < 1)
@@ -137,7 +137,7 @@ QByteArray RecordFile::read(int k)
     return record;
 }
 
-void RecordFile::write(int k, const QByteArray& record)
+void RecordFile::write(qint64 k, const QByteArray& record)
 {
     requireOpen();
     checkRecordSize(record);
@@ -153,28 +153,28 @@ void RecordFile::write(int k, const QByteArray& record)
         record);
 }
 
-int RecordFile::append(const QByteArray& record)
+qint64 RecordFile::append(const QByteArray& record)
 {
     requireOpen();
     checkRecordSize(record);
     const qint64 size = m_recordSize;
     // A half record at the end (an interrupted write) is overwritten.
     const qint64 offset = writeLocked([&](qint64 fileSize) { return fileSize / size * size; }, record);
-    return static_cast<int>(offset / size) + 1;
+    return offset / size + 1;
 }
 
-void RecordFile::scan(const std::function<bool(int, const QByteArray&)>& visit)
+void RecordFile::scan(const std::function<bool(qint64, const QByteArray&)>& visit)
 {
-    const int c = count();
-    for (int k = 1; k <= c; ++k) {
+    const qint64 c = count();
+    for (qint64 k = 1; k <= c; ++k) {
         if (!visit(k, read(k)))
             return;
     }
 }
 
-int RecordFile::position() const
+qint64 RecordFile::position() const
 {
-    return m_file.isOpen() ? static_cast<int>(m_file.pos() / m_recordSize) : 0;
+    return m_file.isOpen() ? m_file.pos() / m_recordSize : 0;
 }
 
 void RecordFile::close()
@@ -196,9 +196,9 @@ void RecordFile::checkRecordSize(const QByteArray& record) const
             + std::to_string(m_recordSize) + " expected");
 }
 
-void RecordFile::seekRecord(int k)
+void RecordFile::seekRecord(qint64 k)
 {
-    if (!m_file.seek(qint64(k - 1) * m_recordSize))
+    if (!m_file.seek((k - 1) * m_recordSize))
         fail(m_file, "Cannot seek in");
 }
 

@@ -53,24 +53,26 @@ private Q_SLOTS:
     void position_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("position");  // 0: no position
-        QTest::newRow("one") << "1" << 1;
-        QTest::newRow("blanks around") << " 27 " << 27;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("leading zero") << "07" << 0;
-        QTest::newRow("negative") << "-3" << 0;
-        QTest::newRow("plus") << "+3" << 0;
-        QTest::newRow("path") << "../x" << 0;
-        QTest::newRow("separator inside") << "1/2" << 0;
-        QTest::newRow("letters") << "4a" << 0;
-        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0664") << 0;
-        QTest::newRow("too long") << "12345678901" << 0;
+        QTest::addColumn<qlonglong>("position");  // 0: no position
+        QTest::newRow("one") << "1" << 1LL;
+        QTest::newRow("blanks around") << " 27 " << 27LL;
+        QTest::newRow("past 2^31") << "2147483648" << 2147483648LL;
+        QTest::newRow("eighteen digits") << "999999999999999999" << 999999999999999999LL;
+        QTest::newRow("empty") << "" << 0LL;
+        QTest::newRow("zero") << "0" << 0LL;
+        QTest::newRow("leading zero") << "07" << 0LL;
+        QTest::newRow("negative") << "-3" << 0LL;
+        QTest::newRow("plus") << "+3" << 0LL;
+        QTest::newRow("path") << "../x" << 0LL;
+        QTest::newRow("separator inside") << "1/2" << 0LL;
+        QTest::newRow("letters") << "4a" << 0LL;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0664") << 0LL;
+        QTest::newRow("nineteen digits, past any file") << "9999999999999999999" << 0LL;
     }
     void position()
     {
         QFETCH(QString, label);
-        QFETCH(int, position);
+        QFETCH(qlonglong, position);
         TempProgramFolder folder;
         const std::optional<QString> path = photoPathFor(label);
         if (position == 0) {
@@ -78,7 +80,7 @@ private Q_SLOTS:
             QVERIFY(!path);
             return;
         }
-        QCOMPARE(positionFromText(label), std::optional<int>(position));
+        QCOMPARE(positionFromText(label), std::optional<qint64>(position));
         QCOMPARE(QDir::cleanPath(*path),
                  QDir::cleanPath(folder.path(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(position))));
     }
