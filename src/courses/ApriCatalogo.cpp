@@ -58,8 +58,11 @@ void TfrmApriCatalogo::listCourses()
 
 QString TfrmApriCatalogo::selectedFileName() const
 {
+    // The item's text exactly as listed: a file copied in from outside may be
+    // named like another one but for blanks in front, and trimming would then
+    // open or delete the other file.
     const QList<QListWidgetItem*> selected = lstFiles->selectedItems();
-    return selected.isEmpty() ? QString() : trimBlanks(selected.first()->text());
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfrmApriCatalogo::btnApriClick()

@@ -48,10 +48,11 @@ void TfrmCreaCatalogo::btnApplicaClick()
         txtFile->setFocus(Qt::OtherFocusReason);
         return;
     case CourseNameVerdict::NotAFileName:
-        // Pasted text is not filtered: the name must still stay a plain file
-        // name inside the program folder.
+        // Pasted text is not filtered: the name must still stay a plain,
+        // printable file name inside the program folder.
         showWarning(QStringLiteral("Attenzione: il nome del corso non può contenere i caratteri / e \\ "
-                                   "né essere formato soltanto da \".\" o \"..\".\r\n\r\n"
+                                   "né caratteri invisibili come tabulazioni o a capo, e non può essere "
+                                   "formato soltanto da \".\" o \"..\".\r\n\r\n"
                                    "Inserire un nome diverso."));
         txtFile->setFocus(Qt::OtherFocusReason);
         return;

@@ -101,7 +101,9 @@ TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowSty
 
 QString TfrmCorsi::courseFile() const
 {
-    return trimBlanks(lblFile->text());
+    // The path as the course list handed it over: a blank at either end
+    // belongs to the file's name.
+    return lblFile->text();
 }
 
 void TfrmCorsi::showEvent(QShowEvent* event)
@@ -173,7 +175,7 @@ FieldBindings<TSchedaLezione> TfrmCorsi::bindings() const
     };
 }
 
-void TfrmCorsi::showLesson(const TSchedaLezione& lesson, int position)
+void TfrmCorsi::showLesson(const TSchedaLezione& lesson, qint64 position)
 {
     m_filling = true;
     fillControls(bindings(), lesson);
@@ -213,6 +215,19 @@ void TfrmCorsi::cmdSalvaClick()
         return;
 
     const TSchedaLezione lesson = recordFromControls(bindings());
+    // A list read with bare line feeds grows by a byte a line once stored
+    // with CR LF; cutting it would drop participants without a word.
+    const qsizetype participantBytes = participantsFieldBytes(lesson.Partecipanti);
+    if (participantBytes > kParticipantsMax) {
+        showWarning(QStringLiteral("Attenzione: l'elenco dei partecipanti occupa %1 caratteri e supera il massimo di "
+                                   "%2 (ogni a capo conta per due caratteri), quindi non può essere salvato per "
+                                   "intero.\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di "
+                                   "nuovo Salva.")
+                        .arg(participantBytes)
+                        .arg(kParticipantsMax));
+        txtPartecipanti->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     SavedRecord saved;
     try {
         saved = saveCardRecord(courseFile(), TSchedaLezione::Size, lblPosizione->text(), lesson.toBytes());
@@ -226,12 +241,12 @@ void TfrmCorsi::cmdSalvaClick()
 
 void TfrmCorsi::navigate(CardCommand command)
 {
-    const std::optional<int> shown = positionFromText(lblPosizione->text());
+    const std::optional<qint64> shown = positionFromText(lblPosizione->text());
     // On the first lesson the back arrow does nothing at all, whatever the file holds.
     if (command == CardCommand::Previous && shown == 1)
         return;
     followRecordArrow(courseFile(), TSchedaLezione::Size, command, lblPosizione,
-                      [this](const QByteArray& record, int position) {
+                      [this](const QByteArray& record, qint64 position) {
                           showLesson(TSchedaLezione::fromBytes(record), position);
                       });
 }

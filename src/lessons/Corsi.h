@@ -35,7 +35,7 @@ public:
     void btnFocusClick();
 
     // Puts a lesson read from the course file on the card, at its position.
-    void showLesson(const TSchedaLezione& lesson, int position);
+    void showLesson(const TSchedaLezione& lesson, qint64 position);
 
     // The card's controls and the lesson fields they show, in record order.
     FieldBindings<TSchedaLezione> bindings() const;

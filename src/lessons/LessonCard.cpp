@@ -1,5 +1,6 @@
 #include "lessons/LessonCard.h"
 
+#include "storage/Ansi.h"
 #include "storage/Text.h"
 
 #include <Qt>
@@ -12,4 +13,9 @@ QString normalisedTime(const QString& text)
 QString normalisedTotal(const QString& text)
 {
     return trimBlanks(text).isEmpty() ? QStringLiteral("0") : text;
+}
+
+qsizetype participantsFieldBytes(const QString& stored)
+{
+    return toAnsi(stored).size();
 }

@@ -12,3 +12,8 @@ QString normalisedTime(const QString& text);
 QString normalisedTotal(const QString& text);
 
 inline constexpr int kParticipantsMax = 5000;
+
+// The bytes that the participant list takes in its record field, given in
+// its stored form (lines joined by CR LF). A list longer than
+// kParticipantsMax would be cut, so it is not saved at all.
+qsizetype participantsFieldBytes(const QString& stored);

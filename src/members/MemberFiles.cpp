@@ -3,7 +3,9 @@
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -37,7 +39,7 @@ QString photoFolder()
 
 std::optional<QString> photoPathFor(const QString& positionText)
 {
-    const std::optional<int> position = positionFromText(positionText);
+    const std::optional<qint64> position = positionFromText(positionText);
     if (!position)
         return std::nullopt;
     return photoFolder() + QStringLiteral("/Scheda_Iscritto_") + QString::number(*position)
@@ -54,11 +56,58 @@ std::optional<QImage> readPicture(const QString& path)
     return picture;
 }
 
-bool writePhoto(const QImage& photo, const QString& path)
+std::optional<PhotoFile> readPhoto(const QString& path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // A photo is some hundred kilobytes; a file far larger is read as a
+    // picture but its bytes are not kept.
+    constexpr qint64 KeptBytesLimit = qint64(32) << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > KeptBytesLimit) {
+        std::optional<QImage> picture = readPicture(path);
+        return picture ? std::optional<PhotoFile>(PhotoFile{*picture, QByteArray()}) : std::nullopt;
+    }
+    PhotoFile photo{QImage(), file.readAll()};
+    QBuffer buffer(&photo.jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    // The reader forgets the format once it has read the picture.
+    const bool isJpeg = reader.format() == QByteArrayLiteral("jpeg");
+    photo.picture = reader.read();
+    if (photo.picture.isNull())
+        return std::nullopt;
+    if (!isJpeg)
+        photo.jpeg.clear();
+    return photo;
+}
+
+QByteArray photoBytes(const QImage& shown, const PhotoFile* readFrom)
+{
+    if (shown.isNull())
+        return QByteArray();
+    // Equal keys: the same picture, not changed since it was read.
+    if (readFrom && !readFrom->jpeg.isEmpty() && shown.cacheKey() == readFrom->picture.cacheKey())
+        return readFrom->jpeg;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!shown.save(&buffer, "JPG"))
+        return QByteArray();
+    return jpeg;
+}
+
+bool writePhoto(const QByteArray& jpeg, const QString& path)
+{
+    if (jpeg.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    return writeWhole(photo, path, QByteArrayLiteral("JPG"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool writePictureAs(const QImage& picture, const QString& path)

@@ -225,7 +225,7 @@ FieldBindings<TSchedaIscritto> TfrmTiratori::bindings() const
     };
 }
 
-void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, int position)
+void TfrmTiratori::fillFromRecord(const TSchedaIscritto& record, qint64 position)
 {
     fillControls(bindings(), record);
     lblPosizione->setText(QString::number(position));
@@ -287,7 +287,7 @@ void TfrmTiratori::cmdSalvaClick()
 void TfrmTiratori::navigate(CardCommand command)
 {
     followRecordArrow(memberArchivePath(), TSchedaIscritto::Size, command, lblPosizione,
-                      [this](const QByteArray& record, int position) {
+                      [this](const QByteArray& record, qint64 position) {
                           fillFromRecord(TSchedaIscritto::fromBytes(record), position);
                           CaricaFotoScheda();
                       });
@@ -429,9 +429,9 @@ void TfrmTiratori::CaricaFotoScheda()
 {
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
     QDir().mkpath(photoFolder());
-    const std::optional<QImage> photo = path ? readPicture(*path) : std::nullopt;
-    if (photo)
-        imgFoto->setBitmap(*photo);
+    m_photoFile = path ? readPhoto(*path) : std::nullopt;
+    if (m_photoFile)
+        imgFoto->setBitmap(m_photoFile->picture);
     else
         showBlankPhoto();
 }
@@ -439,8 +439,12 @@ void TfrmTiratori::CaricaFotoScheda()
 void TfrmTiratori::SalvaFotoScheda()
 {
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
-    if (!path || !writePhoto(imgFoto->bitmap(), *path))
+    const QByteArray jpeg = photoBytes(imgFoto->bitmap(), m_photoFile ? &*m_photoFile : nullptr);
+    if (!path || !writePhoto(jpeg, *path)) {
         showBlankPhoto();
+        return;
+    }
+    m_photoFile = PhotoFile{imgFoto->bitmap(), jpeg};
 }
 
 void TfrmTiratori::btnCaricaFotoClick()

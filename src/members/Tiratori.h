@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/MemberFiles.h"
 #include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
 #include "storage/SchedaIscritto.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QLabel;
@@ -54,7 +56,7 @@ public:
     // Puts the record into the card: its 26 fields into the edit boxes, the
     // attachments into the hidden labels, its position into lblPosizione.
     // The photo is loaded separately, with CaricaFotoScheda.
-    void fillFromRecord(const TSchedaIscritto& record, int position);
+    void fillFromRecord(const TSchedaIscritto& record, qint64 position);
     // The card as a record, fields and hidden labels in record order.
     TSchedaIscritto recordFromCard() const;
 
@@ -81,4 +83,8 @@ protected:
 private:
     void navigate(CardCommand command);
     void showBlankPhoto();
+
+    // The photo file that the picture shown was last read from or written
+    // to, so that an unchanged photo is saved as the bytes it already has.
+    std::optional<PhotoFile> m_photoFile;
 };

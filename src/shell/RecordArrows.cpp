@@ -8,7 +8,7 @@
 #include <QLabel>
 
 void followRecordArrow(const QString& path, int recordSize, CardCommand command, QLabel* positionLabel,
-                       const std::function<void(const QByteArray&, int)>& show)
+                       const std::function<void(const QByteArray&, qint64)>& show)
 {
     CardStep found;
     try {

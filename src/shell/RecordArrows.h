@@ -15,4 +15,4 @@ class QLabel;
 // (Next also empties the label); a file that cannot be read gives the archive
 // access message as an error.
 void followRecordArrow(const QString& path, int recordSize, CardCommand command, QLabel* positionLabel,
-                       const std::function<void(const QByteArray& record, int position)>& show);
+                       const std::function<void(const QByteArray& record, qint64 position)>& show);

@@ -2,23 +2,23 @@
 
 #include "storage/Text.h"
 
-std::optional<int> positionFromText(const QString& text)
+std::optional<qint64> positionFromText(const QString& text)
 {
     const QString trimmed = trimBlanks(text);
-    // Nine digits at most: every position fits an int, and no record file
-    // reaches a billion records.
-    if (trimmed.isEmpty() || trimmed.size() > 9 || trimmed.startsWith(QLatin1Char('0')))
+    // Eighteen digits at most: every such number fits a qint64, as does
+    // every record position of a file the system can hold.
+    if (trimmed.isEmpty() || trimmed.size() > 18 || trimmed.startsWith(QLatin1Char('0')))
         return std::nullopt;
     for (QChar c : trimmed) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     }
-    return trimmed.toInt();
+    return trimmed.toLongLong();
 }
 
-NavigationStep navigationStep(CardCommand command, int count, std::optional<int> shown)
+NavigationStep navigationStep(CardCommand command, qint64 count, std::optional<qint64> shown)
 {
-    const auto show = [](int position) { return NavigationStep{NavigationStep::Show, position}; };
+    const auto show = [](qint64 position) { return NavigationStep{NavigationStep::Show, position}; };
     const NavigationStep nothing{NavigationStep::Nothing};
     if (count <= 0)
         return NavigationStep{NavigationStep::EmptyArchive, 0, command == CardCommand::Next};

@@ -10,7 +10,7 @@
 // The record position that a card's position label shows: a plain positive
 // decimal number ("1", "27"), blanks around it allowed. Anything else (empty,
 // a sign, leading zeros, letters, separators) is no position.
-std::optional<int> positionFromText(const QString& text);
+std::optional<qint64> positionFromText(const QString& text);
 
 enum class CardCommand { First, Previous, Next, Last };
 
@@ -19,7 +19,7 @@ enum class CardCommand { First, Previous, Next, Last };
 struct NavigationStep {
     enum Kind { Show, EmptyArchive, Nothing };
     Kind kind;
-    int position = 0;             // the record to show, for Show
+    qint64 position = 0;          // the record to show, for Show
     bool clearsPosition = false;  // for EmptyArchive: Next also empties the position label
 };
-NavigationStep navigationStep(CardCommand command, int count, std::optional<int> shown);
+NavigationStep navigationStep(CardCommand command, qint64 count, std::optional<qint64> shown);

@@ -7,12 +7,12 @@ SavedRecord saveCardRecord(const QString& path, int recordSize, const QString& p
                            const QByteArray& record)
 {
     const bool update = !trimBlanks(positionLabel).isEmpty();
-    const std::optional<int> position = positionFromText(positionLabel);
+    const std::optional<qint64> position = positionFromText(positionLabel);
     if (update && !position)
         throw RecordFileError("The card shows no record position");
     RecordFile file(path, recordSize);
     file.open();
-    int written;
+    qint64 written;
     if (update) {
         file.write(*position, record);
         written = *position;

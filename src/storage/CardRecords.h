@@ -14,7 +14,7 @@
 // position is a failure: it is only ever set by the card, and nothing may be
 // written at a place it does not name.
 struct SavedRecord {
-    int position;  // where the record now is
+    qint64 position;  // where the record now is
     bool updated;  // written over an existing record rather than appended
 };
 SavedRecord saveCardRecord(const QString& path, int recordSize, const QString& positionLabel,

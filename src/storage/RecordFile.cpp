@@ -119,13 +119,13 @@ void RecordFile::open()
         fail(m_file, "Cannot open");
 }
 
-int RecordFile::count()
+qint64 RecordFile::count()
 {
     requireOpen();
-    return static_cast<int>(m_file.size() / m_recordSize);
+    return m_file.size() / m_recordSize;
 }
 
-QByteArray RecordFile::read(int k)
+QByteArray RecordFile::read(qint64 k)
 {
     requireOpen();
     if (k < 1)
@@ -138,7 +138,7 @@ QByteArray RecordFile::read(int k)
     return record;
 }
 
-void RecordFile::write(int k, const QByteArray& record)
+void RecordFile::write(qint64 k, const QByteArray& record)
 {
     requireOpen();
     checkRecordSize(record);
@@ -154,33 +154,33 @@ void RecordFile::write(int k, const QByteArray& record)
         record);
 }
 
-int RecordFile::append(const QByteArray& record)
+qint64 RecordFile::append(const QByteArray& record)
 {
     requireOpen();
     checkRecordSize(record);
     const qint64 size = m_recordSize;
     // A half record at the end (an interrupted write) is overwritten.
     const qint64 offset = writeLocked([&](qint64 fileSize) { return fileSize / size * size; }, record);
-    return static_cast<int>(offset / size) + 1;
+    return offset / size + 1;
 }
 
-void RecordFile::scan(const std::function<bool(int, const QByteArray&)>& visit)
+void RecordFile::scan(const std::function<bool(qint64, const QByteArray&)>& visit)
 {
-    scanInPlace([&](int k, QByteArrayView record) { return visit(k, record.toByteArray()); });
+    scanInPlace([&](qint64 k, QByteArrayView record) { return visit(k, record.toByteArray()); });
 }
 
-void RecordFile::scanInPlace(const std::function<bool(int, QByteArrayView)>& visit)
+void RecordFile::scanInPlace(const std::function<bool(qint64, QByteArrayView)>& visit)
 {
     // About a megabyte of whole records per read: few system calls, and a
     // buffer that does not grow with the file.
     constexpr qint64 BlockBytes = 1 << 20;
-    const int c = count();
-    const int perBlock = static_cast<int>(std::max<qint64>(1, BlockBytes / m_recordSize));
+    const qint64 c = count();
+    const qint64 perBlock = std::max<qint64>(1, BlockBytes / m_recordSize);
     QByteArray block(qsizetype(perBlock) * m_recordSize, Qt::Uninitialized);
     seekRecord(1);
-    for (int first = 1; first <= c; first += perBlock) {
-        const int records = std::min(perBlock, c - first + 1);
-        const qint64 wanted = qint64(records) * m_recordSize;
+    for (qint64 first = 1; first <= c; first += perBlock) {
+        const qint64 records = std::min(perBlock, c - first + 1);
+        const qint64 wanted = records * m_recordSize;
         qint64 got = 0;
         while (got < wanted) {
             const qint64 n = m_file.read(block.data() + got, wanted - got);
@@ -189,16 +189,16 @@ void RecordFile::scanInPlace(const std::function<bool(int, QByteArrayView)>& vis
                     + " missing or incomplete in " + m_file.fileName().toStdString());
             got += n;
         }
-        for (int i = 0; i < records; ++i) {
+        for (qint64 i = 0; i < records; ++i) {
             if (!visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * m_recordSize, m_recordSize)))
                 return;
         }
     }
 }
 
-int RecordFile::position() const
+qint64 RecordFile::position() const
 {
-    return m_file.isOpen() ? static_cast<int>(m_file.pos() / m_recordSize) : 0;
+    return m_file.isOpen() ? m_file.pos() / m_recordSize : 0;
 }
 
 void RecordFile::close()
@@ -220,9 +220,9 @@ void RecordFile::checkRecordSize(const QByteArray& record) const
             + std::to_string(m_recordSize) + " expected");
 }
 
-void RecordFile::seekRecord(int k)
+void RecordFile::seekRecord(qint64 k)
 {
-    if (!m_file.seek(qint64(k - 1) * m_recordSize))
+    if (!m_file.seek((k - 1) * m_recordSize))
         fail(m_file, "Cannot seek in");
 }
 

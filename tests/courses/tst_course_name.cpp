@@ -38,6 +38,17 @@ private Q_SLOTS:
         QTest::newRow("absolute path") << "/tmp/x" << CourseNameVerdict::NotAFileName << "/tmp/x";
         QTest::newRow("dot") << " . " << CourseNameVerdict::NotAFileName << ".";
         QTest::newRow("dot dot") << ".." << CourseNameVerdict::NotAFileName << "..";
+        // Pasted text can carry characters that no file name should hold: a
+        // NUL would end the name early, the others become part of it.
+        const QString nul = QStringLiteral("Corso") + QChar(0) + QStringLiteral("abc");
+        QTest::newRow("NUL inside") << nul << CourseNameVerdict::NotAFileName << nul;
+        QTest::newRow("line feed inside") << "Yoga\nbase" << CourseNameVerdict::NotAFileName << "Yoga\nbase";
+        QTest::newRow("tab inside") << "Yoga\tbase" << CourseNameVerdict::NotAFileName << "Yoga\tbase";
+        QTest::newRow("escape inside") << "Yoga\x1b[1m" << CourseNameVerdict::NotAFileName << "Yoga\x1b[1m";
+        QTest::newRow("unit separator inside") << "A\x1f" "B" << CourseNameVerdict::NotAFileName << "A\x1f" "B";
+        QTest::newRow("DEL inside") << "Yoga\x7f" << CourseNameVerdict::NotAFileName << "Yoga\x7f";
+        QTest::newRow("no-break space is a name character") << "Yoga\u00A0base" << CourseNameVerdict::Usable
+                                                            << "Yoga\u00A0base";
         QTest::newRow("same name") << "Yoga" << CourseNameVerdict::AlreadyUsed << "Yoga";
         QTest::newRow("other letter case") << "yOGA " << CourseNameVerdict::AlreadyUsed << "yOGA";
         QTest::newRow("longer name") << "Yoga base" << CourseNameVerdict::Usable << "Yoga base";

@@ -7,6 +7,7 @@
 #include "shell/Screens.h"
 #include "app/Startup.h"
 #include "app/WindowSet.h"
+#include "storage/SchedaLezione.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -24,8 +25,8 @@ const QString kUsed = QStringLiteral(
     "Attenzione: il nome assegnato al corso è già stato utilizzato in precedenza.\r\n\r\nInserire un nome diverso "
     "oppure, se si desidera aprire un corso già creato, premere il pulsante Prenotazione lezioni.");
 const QString kNotAFileName = QStringLiteral(
-    "Attenzione: il nome del corso non può contenere i caratteri / e \\ né essere formato soltanto da \".\" o \"..\"."
-    "\r\n\r\nInserire un nome diverso.");
+    "Attenzione: il nome del corso non può contenere i caratteri / e \\ né caratteri invisibili come tabulazioni "
+    "o a capo, e non può essere formato soltanto da \".\" o \"..\".\r\n\r\nInserire un nome diverso.");
 const QString kCreated = QStringLiteral(
     "Il file di archivio relativo al nuovo corso è stato creato con successo.\r\n\r\n"
     "E' ora possibile visualizzarlo nell'elenco degli archivi esistenti.");
@@ -152,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("pasted backslash") << "a\\b" << kNotAFileName << true;
         QTest::newRow("dot dot") << ".." << kNotAFileName << true;
         QTest::newRow("dot") << "." << kNotAFileName << true;
+        QTest::newRow("pasted NUL") << QStringLiteral("Corso") + QChar(0) + QStringLiteral("abc") << kNotAFileName << true;
+        QTest::newRow("pasted line feed") << "Corso\nabc" << kNotAFileName << true;
+        QTest::newRow("pasted escape") << "Corso\x1b" "abc" << kNotAFileName << true;
     }
     void refusals()
     {
@@ -354,6 +358,44 @@ private Q_SLOTS:
         w->close();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
         QCOMPARE(frmCorsi()->lblFile->text(), QString());
+    }
+
+    // Files copied in from outside may have names that differ from another
+    // course's only by blanks in front; the list acts on the file it shows.
+    void listedNamesAreUsedExactly_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("leading blank") << " Yoga.gym";
+        QTest::newRow("leading tab") << "\tYoga.gym";
+    }
+    void listedNamesAreUsedExactly()
+    {
+        QFETCH(QString, listed);
+        touch(QStringLiteral("Yoga.gym"));
+        touch(listed);
+        MessageRecorder messages;
+        TfrmApriCatalogo* w = openList();
+        select(w, listed);
+        w->btnApri->click();
+        TfrmCorsi* card = frmCorsi();
+        QCOMPARE(card->lblFile->text(), programFolder() + listed);
+        QCOMPARE(card->lblNome->text(), listed.chopped(4));
+        // A lesson saved on the card goes into the listed file.
+        card->txtTipo->setText(QStringLiteral("Pilates"));
+        card->txtData->setText(QStringLiteral("20/05/2026"));
+        card->txtIstruttore->setText(QStringLiteral("Marta"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.lastKind(), MessageKind::Information);
+        QCOMPARE(QFileInfo(m_program->folder.path(listed)).size(), qint64(TSchedaLezione::Size));
+        QCOMPARE(QFileInfo(m_program->folder.path(QStringLiteral("Yoga.gym"))).size(), 0);
+
+        card->cmdEsci->click();
+        w = openList();
+        select(w, listed);
+        w->btnElimina->click();
+        QCOMPARE(messages.lastText(), kDeleted);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("Yoga.gym")});
+        QCOMPARE(itemTexts(w->lstFiles), QStringList{QStringLiteral("Yoga.gym")});
     }
 };
 

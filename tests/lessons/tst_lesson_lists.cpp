@@ -105,7 +105,7 @@ private Q_SLOTS:
         m_program = std::make_unique<WindowSetFixture>(QDate(2025, 6, 15));
         writeLessons({});
         card = frmCorsi();
-        card->lblFile->setText(courseFile() + QStringLiteral("  "));
+        card->lblFile->setText(courseFile());
         card->lblNome->setText(QStringLiteral("Yoga base"));
         QVERIFY(WindowSetFixture::open(card));
     }

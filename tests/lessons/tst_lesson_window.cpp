@@ -213,6 +213,65 @@ private Q_SLOTS:
         QCOMPARE(field(bytes.mid(4 * S), "Tipo"), stored("  Pilates", 121));
     }
 
+    // Another program may store the participants with bare line feeds; the
+    // card stores CR LF, so the same list grows by one byte a line on saving.
+    void participantsThatNoLongerFitAreNeverCut_data()
+    {
+        QTest::addColumn<int>("count");     // names of eight characters
+        QTest::addColumn<int>("extra");     // characters added to the last name
+        QTest::addColumn<bool>("duplicated");
+        QTest::addColumn<int>("storedSize");
+        QTest::newRow("555 names saved over themselves") << 555 << 0 << false << 5548;
+        QTest::newRow("555 names saved as a copy") << 555 << 0 << true << 5548;
+        QTest::newRow("one byte too many") << 500 << 3 << false << 5001;
+        QTest::newRow("the longest list that fits") << 500 << 2 << false << 5000;
+    }
+    void participantsThatNoLongerFitAreNeverCut()
+    {
+        QFETCH(int, count);
+        QFETCH(int, extra);
+        QFETCH(bool, duplicated);
+        QFETCH(int, storedSize);
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("Socio%1").arg(i, 3, 10, QLatin1Char('0')));
+        names.last() += QString(extra, QLatin1Char('x'));
+        TSchedaLezione lesson = lessonNumber(1);
+        lesson.Partecipanti = names.join(QLatin1Char('\n'));
+        {
+            QFile file(courseFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(lesson.toBytes());
+        }
+        const QByteArray before = fileBytes(courseFile());
+        MessageRecorder messages;
+        w->cmdPrimo->click();
+        if (duplicated) {
+            w->cmdDuplica->click();
+            w->txtData->setText(QStringLiteral("21/05/2026"));
+        }
+        const qsizetype shownBefore = messages.shown.size();
+        w->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), shownBefore + 1);
+        const QByteArray storedList = names.join(QStringLiteral("\r\n")).toLatin1();
+        QCOMPARE(storedList.size(), storedSize);
+        if (storedSize <= 5000) {
+            QCOMPARE(messages.lastKind(), MessageKind::Information);
+            QCOMPARE(field(fileBytes(courseFile()), "Partecipanti"), stored(storedList, 5001));
+            return;
+        }
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Attenzione: l'elenco dei partecipanti occupa %1 caratteri e supera il massimo di "
+                                "5000 (ogni a capo conta per due caratteri), quindi non può essere salvato per intero."
+                                "\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di nuovo Salva.")
+                     .arg(storedSize));
+        QCOMPARE(fileBytes(courseFile()), before);
+        QCOMPARE(w->lblPosizione->text(), duplicated ? QString() : QStringLiteral("1"));
+        QCOMPARE(w->txtPartecipanti->toPlainText(), names.join(QLatin1Char('\n')));
+        QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
+    }
+
     void requiredFields_data()
     {
         QTest::addColumn<QString>("emptied");

@@ -86,7 +86,7 @@ inline QImage photoFileOf(int position)
 
 inline void putPhotoFile(int position, const QImage& picture)
 {
-    if (!writePhoto(picture, *photoPathFor(QString::number(position))))
+    if (!writePhoto(photoBytes(picture, nullptr), *photoPathFor(QString::number(position))))
         qFatal("cannot write the test photo");
 }
 

@@ -82,24 +82,26 @@ private Q_SLOTS:
     void position_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("position");  // 0: no position
-        QTest::newRow("one") << "1" << 1;
-        QTest::newRow("blanks around") << " 27 " << 27;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("leading zero") << "07" << 0;
-        QTest::newRow("negative") << "-3" << 0;
-        QTest::newRow("plus") << "+3" << 0;
-        QTest::newRow("path") << "../x" << 0;
-        QTest::newRow("separator inside") << "1/2" << 0;
-        QTest::newRow("letters") << "4a" << 0;
-        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0664") << 0;
-        QTest::newRow("too long") << "12345678901" << 0;
+        QTest::addColumn<qlonglong>("position");  // 0: no position
+        QTest::newRow("one") << "1" << 1LL;
+        QTest::newRow("blanks around") << " 27 " << 27LL;
+        QTest::newRow("past 2^31") << "2147483648" << 2147483648LL;
+        QTest::newRow("eighteen digits") << "999999999999999999" << 999999999999999999LL;
+        QTest::newRow("empty") << "" << 0LL;
+        QTest::newRow("zero") << "0" << 0LL;
+        QTest::newRow("leading zero") << "07" << 0LL;
+        QTest::newRow("negative") << "-3" << 0LL;
+        QTest::newRow("plus") << "+3" << 0LL;
+        QTest::newRow("path") << "../x" << 0LL;
+        QTest::newRow("separator inside") << "1/2" << 0LL;
+        QTest::newRow("letters") << "4a" << 0LL;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0664") << 0LL;
+        QTest::newRow("nineteen digits, past any file") << "9999999999999999999" << 0LL;
     }
     void position()
     {
         QFETCH(QString, label);
-        QFETCH(int, position);
+        QFETCH(qlonglong, position);
         TempProgramFolder folder;
         const std::optional<QString> path = photoPathFor(label);
         if (position == 0) {
@@ -107,7 +109,7 @@ private Q_SLOTS:
             QVERIFY(!path);
             return;
         }
-        QCOMPARE(positionFromText(label), std::optional<int>(position));
+        QCOMPARE(positionFromText(label), std::optional<qint64>(position));
         QCOMPARE(QDir::cleanPath(*path),
                  QDir::cleanPath(folder.path(QStringLiteral("Anagrafica/Scheda_Iscritto_%1.jpg").arg(position))));
     }
@@ -118,7 +120,7 @@ private Q_SLOTS:
         QImage photo(40, 50, QImage::Format_RGB32);
         photo.fill(Qt::red);
         const QString path = *photoPathFor(QStringLiteral("3"));
-        QVERIFY(writePhoto(photo, path));
+        QVERIFY(writePhoto(photoBytes(photo, nullptr), path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(3).startsWith("\xFF\xD8\xFF"));  // a JPEG, whatever the picture was
@@ -126,6 +128,51 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(back->size(), photo.size());
         QVERIFY(!readPicture(folder.path(QStringLiteral("missing.jpg"))));
+    }
+
+    void anUnchangedPhotoKeepsItsBytes()
+    {
+        TempProgramFolder folder;
+        const QString path = *photoPathFor(QStringLiteral("1"));
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(writePhoto(photoBytes(picture, nullptr), path));
+        const std::optional<PhotoFile> read = readPhoto(path);
+        QVERIFY(read);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(read->jpeg, file.readAll());
+
+        // The picture as read, and any copy of it, gives the file's bytes back.
+        const QImage shown = read->picture;
+        QCOMPARE(photoBytes(shown, &*read), read->jpeg);
+        // A changed picture, or another one, is encoded afresh.
+        QImage changed = shown;
+        changed.setPixel(0, 0, qRgb(255, 0, 0));
+        QImage other(40, 50, QImage::Format_RGB32);
+        other.fill(Qt::magenta);
+        for (const QImage& fresh : {changed, other}) {
+            const QByteArray encoded = photoBytes(fresh, &*read);
+            QVERIFY(encoded.startsWith("\xFF\xD8\xFF"));
+            QVERIFY(encoded != read->jpeg);
+            QCOMPARE(QImage::fromData(encoded).size(), fresh.size());
+        }
+        QVERIFY(photoBytes(QImage(), &*read).isEmpty());
+    }
+
+    void aPhotoFileThatIsNoJpegIsEncodedAfresh()
+    {
+        TempProgramFolder folder;
+        const QString path = *photoPathFor(QStringLiteral("2"));
+        QVERIFY(QDir().mkpath(photoFolder()));
+        QImage picture(30, 30, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QVERIFY(picture.save(path, "PNG"));
+        const std::optional<PhotoFile> read = readPhoto(path);
+        QVERIFY(read);
+        QVERIFY(read->jpeg.isEmpty());
+        QVERIFY(photoBytes(read->picture, &*read).startsWith("\xFF\xD8\xFF"));
+        QVERIFY(!readPhoto(folder.path(QStringLiteral("missing.jpg"))));
     }
 
     void exportNeedsAKnownFormat()

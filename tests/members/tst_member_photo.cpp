@@ -109,6 +109,51 @@ private Q_SLOTS:
         QVERIFY(similar(photoFileOf(1), filled(Qt::green, QSize(90, 120))));
     }
 
+    void savingKeepsAnUnchangedPhotoAsItIs()
+    {
+        writeArchive(1);
+        // A photo with grain and a comment: any new encoding would change its
+        // pixels and drop the comment.
+        QImage grain(60, 80, QImage::Format_RGB32);
+        for (int y = 0; y < grain.height(); ++y) {
+            for (int x = 0; x < grain.width(); ++x)
+                grain.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, (x ^ y) * 5 & 0xFF));
+        }
+        QByteArray original = photoBytes(grain, nullptr);
+        const QByteArray comment("Scattata in palestra");
+        original.insert(2, QByteArray("\xFF\xFE", 2) + char(0) + char(comment.size() + 2) + comment);
+        const QString path = *photoPathFor(QStringLiteral("1"));
+        QVERIFY(QDir().mkpath(photoFolder()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        const auto fileBytes = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        MessageRecorder messages;
+        card->cmdPrimo->click();
+        for (int save = 0; save < 3; ++save) {
+            card->cmdSalva->click();
+            QCOMPARE(messages.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+            QCOMPARE(fileBytes(), original);
+        }
+
+        // A new picture is encoded once; saving again keeps what was written.
+        FileDialogAnswer dialogs;
+        dialogs.answer = m_program->folder.path(QStringLiteral("nuova.bmp"));
+        QVERIFY(filled(Qt::green).save(dialogs.answer, "BMP"));
+        card->btnCaricaFoto->click();
+        card->cmdSalva->click();
+        const QByteArray written = fileBytes();
+        QVERIFY(written != original);
+        QVERIFY(similar(QImage::fromData(written), filled(Qt::green)));
+        card->cmdSalva->click();
+        QCOMPARE(fileBytes(), written);
+    }
+
     void clearingWithoutSavingLeavesTheFile()
     {
         writeArchive(1);

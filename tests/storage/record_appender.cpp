@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
         RecordFile file(path, size);
         file.open();
         for (int sequence = 0; sequence < count; ++sequence) {
-            const int position = file.append(appender::record(tag, sequence, size));
+            const qint64 position = file.append(appender::record(tag, sequence, size));
             if (position < 1) {
                 std::cerr << "append returned " << position << "\n";
                 return 1;

@@ -77,6 +77,29 @@ private Q_SLOTS:
         QVERIFY(last.record.isEmpty());
     }
 
+    void arrowsPastTwoToThe31_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qlonglong>("position");
+        constexpr qint64 Count = (qint64(1) << 31) + 5;
+        QTest::newRow("last") << int(CardCommand::Last) << "" << Count;
+        QTest::newRow("next") << int(CardCommand::Next) << "2147483652" << Count;
+        QTest::newRow("previous") << int(CardCommand::Previous) << "2147483652" << Count - 2;
+        QTest::newRow("first") << int(CardCommand::First) << "2147483653" << qlonglong(1);
+    }
+    void arrowsPastTwoToThe31()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, shown);
+        QFETCH(qlonglong, position);
+        constexpr qint64 Count = (qint64(1) << 31) + 5;
+        const NavigationStep step = navigationStep(CardCommand(command), Count, positionFromText(shown));
+        QCOMPARE(step.kind, NavigationStep::Show);
+        QCOMPARE(step.position, position);
+        QCOMPARE(navigationStep(CardCommand::Next, Count, Count).kind, NavigationStep::Nothing);
+    }
+
     void stepInAMissingFileCreatesItEmpty()
     {
         CardStep found = stepThroughCards(m_path, S, CardCommand::Next, QString());

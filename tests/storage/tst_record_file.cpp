@@ -1,4 +1,5 @@
 #include "AppenderPattern.h"
+#include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void openFailsOnUnopenablePath();
     void openFailsWithoutWritePermission();
     void archiveAccessMessageText();
+    void countsAndPositionsPastTwoToThe31Records();
     void appendWaitsForLockAndCountsUnderIt();
     void twoProcessesAppendWithoutLosingRecords();
 
@@ -393,6 +395,44 @@ void TestRecordFile::archiveAccessMessageText()
         QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                        "installazione del programma."));
+}
+
+void TestRecordFile::countsAndPositionsPastTwoToThe31Records()
+{
+    // A sparse file: its size says 2^31 + 2 records and a partial tail, the
+    // disk holds almost nothing.
+    constexpr qint64 Records = (qint64(1) << 31) + 2;
+    {
+        QFile sparse(m_path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        if (!sparse.resize(Records * S + 10))
+            QSKIP("The file system cannot hold a sparse file this large");
+    }
+    {
+        RecordFile file(m_path, S);
+        file.open();
+        QCOMPARE(file.count(), Records);
+        QCOMPARE(file.read(Records), QByteArray(S, '\0'));
+        QCOMPARE(file.position(), Records);
+        QCOMPARE(file.append(recordNumber(1)), Records + 1);
+        QCOMPARE(file.position(), Records + 1);
+        file.write(Records, recordNumber(2));
+        QCOMPARE(file.read(Records), recordNumber(2));
+        QCOMPARE(file.read(Records + 1), recordNumber(1));
+    }
+    QCOMPARE(QFileInfo(m_path).size(), (Records + 1) * S);
+
+    // The cards' steps carry such positions through their labels.
+    const QString last = QString::number(Records + 1);
+    QCOMPARE(stepThroughCards(m_path, S, CardCommand::Last, QString()).step.position, Records + 1);
+    const CardStep back = stepThroughCards(m_path, S, CardCommand::Previous, last);
+    QCOMPARE(back.step.position, Records);
+    QCOMPARE(back.record, recordNumber(2));
+    const SavedRecord saved = saveCardRecord(m_path, S, last, recordNumber(3));
+    QVERIFY(saved.updated);
+    QCOMPARE(saved.position, Records + 1);
+    QCOMPARE(saveCardRecord(m_path, S, QString(), recordNumber(4)).position, Records + 2);
+    QFile::remove(m_path);
 }
 
 void TestRecordFile::appendWaitsForLockAndCountsUnderIt()
