@@ -4,6 +4,8 @@
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
 #include "members/Tiratori.h"
+#include "reports/ExpCorso.h"
+#include "reports/ExpTiratori.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/Links.h"
@@ -20,8 +22,17 @@
 #include <memory>
 
 namespace {
-QWidget* screenNamed(const QString& name)
+// A screen of the window set, or an export dialog opened over its card.
+QWidget* windowNamed(const QString& name, std::unique_ptr<QDialog>& dialog)
 {
+    if (name == QLatin1String("frmExpCorso")) {
+        dialog = std::make_unique<TfrmExpCorso>(frmCorsi());
+        return dialog.get();
+    }
+    if (name == QLatin1String("frmExpTiratori")) {
+        dialog = std::make_unique<TfrmExpTiratori>(frmTiratori());
+        return dialog.get();
+    }
     if (name == QLatin1String("frmAvvio"))
         return frmAvvio();
     if (name == QLatin1String("frmTiratori"))
@@ -98,6 +109,12 @@ private Q_SLOTS:
         QTest::newRow("course list") << "frmApriCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 6
                                      << "La schermata di partenza del software dà accesso"
                                      << "L'icona del cestino consente di eliminare il corso selezionato.";
+        QTest::newRow("lesson export") << "frmExpCorso" << "cmdGuida" << "Esportazione archivio lezioni in Microsoft Excel" << 3
+                                       << "Il pulsante Esporta archivio consente di esportare l'archivio delle lezioni"
+                                       << "A questo punto è sufficiente salvare il file";
+        QTest::newRow("member export") << "frmExpTiratori" << "cmdGuida" << "Esportazione archivio iscritti in Microsoft Excel" << 3
+                                       << "Il pulsante Esporta archivio consente di esportare tutti gli iscritti"
+                                       << "A questo punto è sufficiente salvare il file";
     }
     void helpCommandsShowTheirPage()
     {
@@ -107,7 +124,8 @@ private Q_SLOTS:
         QFETCH(int, paragraphs);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        QWidget* window = screenNamed(screen);
+        std::unique_ptr<QDialog> dialog;
+        QWidget* window = windowNamed(screen, dialog);
         HelpWindows help;
         window->findChild<QAbstractButton*>(command)->click();
         QCOMPARE(help.shown.size(), 1);
