@@ -5,8 +5,12 @@
 #include "members/Tiratori.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
 #include "shell/Misc.h"
+#include "shell/Modal.h"
 #include "shell/Screens.h"
+#include "shell/Splash.h"
 #include "app/WindowSet.h"
 
 #include <QApplication>
@@ -47,10 +51,26 @@ void TfrmAvvio::imgApp03Click()
     switchScreen(this, frmApriCatalogo());
 }
 
-// The information, maker's and help windows come with the help pages.
-void TfrmAvvio::imgInfoClick() {}
-void TfrmAvvio::imgCreditiClick() {}
-void TfrmAvvio::imgGuidaClick() {}
+void TfrmAvvio::imgInfoClick()
+{
+    auto* info = new TfrmInfo(this);
+    info->lnkWeb->setText(kMakerEmail);
+    showModal(info);
+    delete info;
+}
+
+void TfrmAvvio::imgCreditiClick()
+{
+    auto* splash = new TfrmSplash(this);
+    splash->lnkWeb->setText(kMakerSite);
+    showModal(splash);
+    delete splash;
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    showHelpPage(this, HelpPage::Overview);
+}
 
 void TfrmAvvio::imgSitoClick()
 {

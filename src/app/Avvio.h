@@ -22,5 +22,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// The maker's web site, opened from the launcher's strip.
+// The maker's web site, opened from the launcher's strip and the maker's window.
 inline const QString kMakerSite = QStringLiteral("https://www.zefirano.example/");
+// The maker's e-mail address, shown by the information window.
+inline const QString kMakerEmail = QStringLiteral("info@zefirano.example");

@@ -3,6 +3,7 @@
 #include "courses/CourseName.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
+#include "shell/Guida.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
 #include "storage/FileNames.h"
@@ -114,8 +115,10 @@ void TfrmApriCatalogo::btnAnnullaClick()
     close();
 }
 
-// The help pages come with their own window.
-void TfrmApriCatalogo::imgGuidaClick() {}
+void TfrmApriCatalogo::imgGuidaClick()
+{
+    showHelpPage(this, HelpPage::Courses);
+}
 
 void TfrmApriCatalogo::closeEvent(QCloseEvent* event)
 {

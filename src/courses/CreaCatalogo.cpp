@@ -4,6 +4,7 @@
 #include "shell/Commands.h"
 #include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
+#include "shell/Guida.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
@@ -82,8 +83,10 @@ void TfrmCreaCatalogo::btnAnnullaClick()
     close();
 }
 
-// The help pages come with their own window.
-void TfrmCreaCatalogo::imgGuidaClick() {}
+void TfrmCreaCatalogo::imgGuidaClick()
+{
+    showHelpPage(this, HelpPage::Courses);
+}
 
 void TfrmCreaCatalogo::closeEvent(QCloseEvent* event)
 {

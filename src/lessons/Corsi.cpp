@@ -11,6 +11,7 @@
 #include "shell/EnterKey.h"
 #include "shell/FieldExit.h"
 #include "shell/FormatSettings.h"
+#include "shell/Guida.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
 #include "shell/Modal.h"
@@ -310,10 +311,14 @@ void TfrmCorsi::cmdExcelClick()
     delete exporter;
 }
 
-// The preview and print and the help page come with their windows.
+// The preview and print come with their windows.
 void TfrmCorsi::cmdAnteprimaClick() {}
 void TfrmCorsi::cmdStampaClick() {}
-void TfrmCorsi::cmdGuidaClick() {}
+
+void TfrmCorsi::cmdGuidaClick()
+{
+    showHelpPage(this, HelpPage::Lessons);
+}
 
 void TfrmCorsi::cmdEsciClick()
 {

@@ -21,6 +21,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/FocusHighlight.h"
 #include "shell/FormatSettings.h"
+#include "shell/Guida.h"
 #include "shell/KeyFilters.h"
 #include "shell/Messages.h"
 #include "shell/Misc.h"
@@ -354,10 +355,14 @@ void TfrmTiratori::cmdEsportaClick()
     delete exporter;
 }
 
-// Printing, the preview and the help page open here once their windows exist.
+// Printing and the preview open here once their windows exist.
 void TfrmTiratori::cmdStampaClick() {}
 void TfrmTiratori::cmdAnteprimaClick() {}
-void TfrmTiratori::cmdGuidaClick() {}
+
+void TfrmTiratori::cmdGuidaClick()
+{
+    showHelpPage(this, HelpPage::Members);
+}
 
 void TfrmTiratori::cmdEsciClick()
 {

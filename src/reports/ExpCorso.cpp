@@ -5,6 +5,7 @@
 #include "reports/ArchiveTableModel.h"
 #include "reports/ExportWindow.h"
 #include "shell/Commands.h"
+#include "shell/Guida.h"
 #include "shell/Screens.h"
 #include "storage/Text.h"
 
@@ -40,8 +41,10 @@ void TfrmExpCorso::cmdEsportaClick()
     exportGrid(grdRecords, *m_records);
 }
 
-// The help page comes with the help window.
-void TfrmExpCorso::cmdGuidaClick() {}
+void TfrmExpCorso::cmdGuidaClick()
+{
+    showHelpPage(this, HelpPage::LessonExport);
+}
 
 void TfrmExpCorso::cmdEsciClick()
 {

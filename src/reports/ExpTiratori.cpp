@@ -5,6 +5,7 @@
 #include "reports/ArchiveTableModel.h"
 #include "reports/ExportWindow.h"
 #include "shell/Commands.h"
+#include "shell/Guida.h"
 #include "shell/Screens.h"
 
 #include <QShowEvent>
@@ -39,8 +40,10 @@ void TfrmExpTiratori::cmdEsportaClick()
     exportGrid(grdRecords, *m_records);
 }
 
-// The help page comes with the help window.
-void TfrmExpTiratori::cmdGuidaClick() {}
+void TfrmExpTiratori::cmdGuidaClick()
+{
+    showHelpPage(this, HelpPage::MemberExport);
+}
 
 void TfrmExpTiratori::cmdEsciClick()
 {

@@ -658,7 +658,7 @@ private Q_SLOTS:
     void commandsOfLaterWindowsDoNothingYet_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char* name : {"cmdAnteprima", "cmdStampa", "cmdGuida"})
+        for (const char* name : {"cmdAnteprima", "cmdStampa"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void commandsOfLaterWindowsDoNothingYet()

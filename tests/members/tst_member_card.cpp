@@ -645,7 +645,7 @@ private Q_SLOTS:
         });
         fillRequired(card);
         const TSchedaIscritto before = card->recordFromCard();
-        for (const char* name : {"cmdStampa", "cmdAnteprima", "cmdGuida"})
+        for (const char* name : {"cmdStampa", "cmdAnteprima"})
             clickCommand(QLatin1String(name));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(opened.opened.isEmpty());
