@@ -1,5 +1,7 @@
 #include "storage/RecordFile.h"
 
+#include "storage/FileLock.h"
+
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
@@ -7,7 +9,6 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -30,54 +31,6 @@ namespace {
     throw RecordFileError(std::string(step) + " " + file.fileName().toStdString() + ": "
         + file.errorString().toStdString());
 }
-
-// Holds the exclusive lock on the whole record file for one write, so that two
-// copies of the program appending at once each get their own record number.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(QFile& file)
-        : m_file(file)
-    {
-#ifdef Q_OS_WIN
-        m_handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-        OVERLAPPED where{};
-        where.OffsetHigh = LockOffsetHigh;
-        // Windows locks are mandatory, so the lock sits on a byte far past any
-        // real record: writers still exclude each other, readers are never refused.
-        if (m_handle == INVALID_HANDLE_VALUE
-            || !LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where))
-            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
-#else
-        int rc;
-        do
-            rc = ::flock(file.handle(), LOCK_EX);
-        while (rc != 0 && errno == EINTR);
-        if (rc != 0)
-            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
-#endif
-    }
-
-    ~ExclusiveLock()
-    {
-#ifdef Q_OS_WIN
-        OVERLAPPED where{};
-        where.OffsetHigh = LockOffsetHigh;
-        UnlockFileEx(m_handle, 0, 1, 0, &where);
-#else
-        ::flock(m_file.handle(), LOCK_UN);
-#endif
-    }
-
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-
-private:
-    QFile& m_file;
-#ifdef Q_OS_WIN
-    static constexpr DWORD LockOffsetHigh = 0x7FFFFFFF;
-    HANDLE m_handle;
-#endif
-};
 
 bool syncToDisk(QFile& file)
 {
@@ -229,7 +182,10 @@ void RecordFile::seekRecord(qint64 k)
 qint64 RecordFile::writeLocked(
     const std::function<qint64(qint64 size)>& offsetFor, const QByteArray& record)
 {
-    ExclusiveLock lock(m_file);
+    // Two copies of the program appending at once each get their own record number.
+    FileLock lock(m_file, FileLock::Exclusive);
+    if (!lock.held())
+        throw RecordFileError("Cannot lock " + m_file.fileName().toStdString());
     const qint64 offset = offsetFor(m_file.size());
     if (!m_file.seek(offset))
         fail(m_file, "Cannot seek in");
