@@ -1,5 +1,6 @@
 #include "app/Password.h"
 
+#include "app/AutoBackup.h"
 #include "app/CambiaPassword.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
@@ -60,6 +61,7 @@ void TfrmPassword::cmdOKClick()
     }
     if (PasswordFile::normalise(txtPassword->text()) == *stored) {
         switchScreen(this, frmAvvio());
+        startDailyBackup();
         return;
     }
     showPlainMessage(QStringLiteral("Attenzione: password errata."));

@@ -2,6 +2,7 @@
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
 #include "members/Tiratori.h"
+#include "app/AutoBackup.h"
 #include "app/Avvio.h"
 #include "shell/Calendario.h"
 #include "app/CambiaPassword.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
@@ -156,6 +158,65 @@ private Q_SLOTS:
         QCOMPARE(messages.lastText(), message);
         QVERIFY(frmPassword()->isVisible());
         QVERIFY(!frmAvvio()->isVisible());
+    }
+
+    void loginCopiesTheArchivesOnceADay()
+    {
+        QDir folder(m_program->folder.dir.path());
+        const auto put = [&folder](const char* name, const QByteArray& bytes) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        const auto copied = [&folder](const char* day, const char* name) {
+            QFile file(folder.filePath(QStringLiteral("Backup/") + QLatin1String(day) + QLatin1Char('/')
+                                       + QLatin1String(name)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        };
+        put("Archivio_Iscritti.pro", QByteArray(3189, 'M'));
+        put("Yoga.gym", QByteArray(5897, 'Y'));
+        put("Pilates.gym", QByteArray());
+        put("note.txt", "not an archive");
+        MessageRecorder messages;
+        login(QStringLiteral("primoingressok"));
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+        waitForDailyBackup();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("Backup/2026-05-20"))).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("Archivio_Iscritti.pro"), QStringLiteral("Pilates.gym"),
+                              QStringLiteral("Yoga.gym"), QStringLiteral("unins000.dll")}));
+        QCOMPARE(copied("2026-05-20", "Archivio_Iscritti.pro"), QByteArray(3189, 'M'));
+        QCOMPARE(copied("2026-05-20", "Yoga.gym"), QByteArray(5897, 'Y'));
+        QFile password(PasswordFile::path());
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        QCOMPARE(copied("2026-05-20", "unins000.dll"), password.readAll());
+
+        // A second login the same day leaves the day's copy as it was; the
+        // next day makes its own.
+        put("Yoga.gym", QByteArray(2 * 5897, 'Z'));
+        showScreen(frmPassword());
+        login(QStringLiteral("primoingressok"));
+        waitForDailyBackup();
+        QCOMPARE(copied("2026-05-20", "Yoga.gym"), QByteArray(5897, 'Y'));
+        m_program->clock.emplace(kFixedToday.addDays(1));
+        showScreen(frmPassword());
+        login(QStringLiteral("primoingressok"));
+        waitForDailyBackup();
+        QCOMPARE(copied("2026-05-21", "Yoga.gym"), QByteArray(2 * 5897, 'Z'));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void aFailedCopyNeverHoldsUpTheLogin()
+    {
+        QFile inTheWay(m_program->folder.path(QStringLiteral("Backup")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        MessageRecorder messages;
+        login(QStringLiteral("primoingressok"));
+        waitForDailyBackup();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+        QVERIFY(QFileInfo(m_program->folder.path(QStringLiteral("Backup"))).isFile());
     }
 
     void changeWindowOkNeedsThreeFields()

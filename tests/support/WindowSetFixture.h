@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoBackup.h"
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "shell/Screens.h"
@@ -21,7 +22,12 @@ struct WindowSetFixture {
 
     WindowSetFixture() { applyProcessSettings(); }
     explicit WindowSetFixture(const QDate& today) : clock(std::in_place, today) { applyProcessSettings(); }
-    ~WindowSetFixture() { destroyWindows(); }
+    // A copy of the archives started by a login ends before its folder goes.
+    ~WindowSetFixture()
+    {
+        stopDailyBackup();
+        destroyWindows();
+    }
     WindowSetFixture(const WindowSetFixture&) = delete;
     WindowSetFixture& operator=(const WindowSetFixture&) = delete;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// Today's copy of the archives (the member archive, every course file, the
+// password file), started after a successful login once a day. It runs on a
+// thread of its own, so the user never waits for it; it shows nothing, and a
+// copy that fails is simply made again at the next login.
+void startDailyBackup();
+
+// Waits until a copy under way has ended.
+void waitForDailyBackup();
+
+// Asks a copy under way to stop and waits for it; a stopped copy leaves
+// nothing behind. The program does this as it ends.
+void stopDailyBackup();
