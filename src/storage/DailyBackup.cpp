@@ -2,16 +2,14 @@
 
 #include "storage/FileLock.h"
 #include "storage/FileNames.h"
+#include "storage/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,28 +43,6 @@ QDate dayOfUnfinished(const QString& name)
     return isDayName(day) ? QDate::fromString(day, kDayFormat) : QDate();
 }
 
-#ifndef Q_OS_WIN
-int retryOnSignal(const std::function<int()>& call)
-{
-    int rc;
-    do
-        rc = call();
-    while (rc != 0 && errno == EINTR);
-    return rc;
-}
-#endif
-
-bool flushFileToDisk(QFile& file)
-{
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-    return retryOnSignal([&] { return ::fsync(file.handle()); }) == 0;
-#endif
-}
-
 // A folder's entries reach the disk with the folder itself; Windows has no
 // such step and keeps them with the files.
 bool flushFolderToDisk(const QString& path)
@@ -78,9 +54,12 @@ bool flushFolderToDisk(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = retryOnSignal([fd] { return ::fsync(fd); }) == 0;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
     ::close(fd);
-    return synced;
+    return rc == 0;
 #endif
 }
 
@@ -112,7 +91,7 @@ CopyResult copyFile(const QString& from, const QString& to, const std::atomic<bo
         if (out.write(chunk.constData(), n) != n)
             return CopyResult::Failed;
     }
-    if (!flushFileToDisk(out))
+    if (!syncToDisk(out))
         return CopyResult::Failed;
     out.close();
     return out.error() == QFileDevice::NoError ? CopyResult::Copied : CopyResult::Failed;
