@@ -186,12 +186,22 @@ qint64 RecordFile::writeLocked(
     FileLock lock(m_file, FileLock::Exclusive);
     if (!lock.held())
         throw RecordFileError("Cannot lock " + m_file.fileName().toStdString());
-    const qint64 offset = offsetFor(m_file.size());
+    const qint64 sizeBefore = m_file.size();
+    const qint64 offset = offsetFor(sizeBefore);
+    // A record that would grow the file and fails on the way (a full disk)
+    // is cut off again: the file keeps its whole records and nothing more.
+    const auto failAndCut = [&](const char* step) {
+        const RecordFileError error(std::string(step) + " " + m_file.fileName().toStdString() + ": "
+            + m_file.errorString().toStdString());
+        if (offset + record.size() > sizeBefore)
+            m_file.resize(offset);
+        throw error;
+    };
     if (!m_file.seek(offset))
         fail(m_file, "Cannot seek in");
     if (m_file.write(record) != record.size())
-        fail(m_file, "Cannot write to");
+        failAndCut("Cannot write to");
     if (!syncToDisk(m_file))
-        fail(m_file, "Cannot flush");
+        failAndCut("Cannot flush");
     return offset;
 }

@@ -57,7 +57,8 @@ private:
     void seekRecord(qint64 k);
     // Takes the exclusive lock, asks offsetFor (given the file size seen under
     // the lock) where the record goes, writes it and syncs it to disk. Returns
-    // the offset written.
+    // the offset written. A failed write that was to grow the file leaves it
+    // cut back to that offset.
     qint64 writeLocked(const std::function<qint64(qint64 size)>& offsetFor,
         const QByteArray& record);
 

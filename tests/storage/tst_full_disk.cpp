@@ -1,0 +1,132 @@
+#include "storage/SchedaLezione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Writes of the program run in a child process under a file-size limit, the
+// nearest a test comes to a full disk: each must report its failure and leave
+// what the file held before.
+
+namespace {
+
+constexpr int S = TSchedaLezione::Size;
+
+QByteArray records(int n, int tail = 0)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= n; ++k)
+        bytes += QByteArray(S, char('0' + k));
+    return bytes + QByteArray(tail, '~');
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+struct ChildResult {
+    int exitCode = -1;
+    QByteArray error;
+};
+
+ChildResult runLimited(qint64 limit, const QStringList& arguments)
+{
+    QProcess child;
+    child.start(QStringLiteral(LIMITED_WRITER), QStringList{QString::number(limit)} + arguments);
+    ChildResult result;
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = child.exitCode();
+    result.error = child.readAllStandardError();
+    return result;
+}
+
+}  // namespace
+
+class TestFullDisk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Yoga.gym"));
+    }
+
+    void aSaveThatFindsNoRoomKeepsTheRecords_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<qint64>("room");  // bytes the file may still grow by
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no room at all") << records(3) << qint64(0) << records(3);
+        QTest::newRow("room for half a record") << records(3) << qint64(S / 2) << records(3);
+        QTest::newRow("room for all but one byte") << records(3) << qint64(S - 1) << records(3);
+        // The half record at the end is no record: the failed append leaves
+        // the file with its whole records alone.
+        QTest::newRow("after a half record") << records(2, 100) << qint64(S / 2) << records(2);
+        QTest::newRow("empty file") << QByteArray() << qint64(10) << QByteArray();
+    }
+    void aSaveThatFindsNoRoomKeepsTheRecords()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, after);
+        writeRaw(m_path, before);
+        const ChildResult appended = runLimited(before.size() + room,
+            {QStringLiteral("save"), m_path, QString::number(S), QString(), QStringLiteral("N")});
+        QCOMPARE(appended.exitCode, 1);
+        QVERIFY2(appended.error.contains("Yoga.gym"), appended.error.constData());
+        QCOMPARE(readRaw(m_path), after);
+
+        // Once there is room again, the next append lands after the whole records.
+        const ChildResult retried = runLimited(before.size() + S,
+            {QStringLiteral("save"), m_path, QString::number(S), QString(), QStringLiteral("N")});
+        QCOMPARE(retried.exitCode, 0);
+        QCOMPARE(readRaw(m_path), after + QByteArray(S, 'N'));
+    }
+
+    void rewritingARecordNeedsNoRoom()
+    {
+        writeRaw(m_path, records(3));
+        const ChildResult rewritten = runLimited(3 * S,
+            {QStringLiteral("save"), m_path, QString::number(S), QStringLiteral("2"), QStringLiteral("W")});
+        QCOMPARE(rewritten.exitCode, 0);
+        QByteArray expected = records(3);
+        expected.replace(S, S, QByteArray(S, 'W'));
+        QCOMPARE(readRaw(m_path), expected);
+    }
+
+    void courseCreationNeedsNoRoom()
+    {
+        // An empty course file takes no bytes: it is made even with no room
+        // at all, and no other course changes.
+        writeRaw(m_path, records(1));
+        const ChildResult created = runLimited(0, {QStringLiteral("course"), m_dir->path() + QLatin1Char('/'),
+                                                   QStringLiteral("Pilates")});
+        QCOMPARE(created.exitCode, 0);
+        QCOMPARE(readRaw(m_dir->filePath(QStringLiteral("Pilates.gym"))), QByteArray());
+        QCOMPARE(readRaw(m_path), records(1));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("Pilates.gym"), QStringLiteral("Yoga.gym")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFullDisk)
+#include "tst_full_disk.moc"
