@@ -4,9 +4,12 @@
 #include "storage/SchedaIscritto.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -125,6 +128,7 @@ private Q_SLOTS:
     void countsAndPositionsPastTwoToThe31Records();
     void appendWaitsForLockAndCountsUnderIt();
     void twoProcessesAppendWithoutLosingRecords();
+    void killedAppendsLeaveOnlyWholeRecords();
 
 private:
     QString m_path;
@@ -508,6 +512,62 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
         for (int sequence = 0; sequence < PerChild; ++sequence)
             QCOMPARE(seen[child][sequence], 1);
     }
+}
+
+void TestRecordFile::killedAppendsLeaveOnlyWholeRecords()
+{
+    // A copy of the program killed at any moment of its appends (power cut,
+    // task manager) may leave at most a half record at the end; the next
+    // append writes over it, and every record before is whole.
+    constexpr int Kills = 40;
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QByteArray seedNote = "seed " + QByteArray::number(seed);
+    for (int round = 0; round < Kills; ++round) {
+        const qint64 sizeBefore = QFileInfo(m_path).size();
+        QProcess child;
+        startAppender(child, m_path, 60000, char('A' + round % 26));
+        if (QTest::currentTestFailed())
+            return;
+        child.write("go\n");
+        QVERIFY(child.waitForBytesWritten(10000));
+        // Once the appends are under way, a kill at a moment of chance.
+        QElapsedTimer waited;
+        waited.start();
+        while (QFileInfo(m_path).size() == sizeBefore && waited.elapsed() < 10000)
+            QThread::usleep(200);
+        QThread::usleep(random.bounded(5000u));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        RecordFile file(m_path, S);
+        file.open();
+        const qint64 mark = file.append(appender::record('#', round, S));
+        QCOMPARE(mark, file.count());
+    }
+
+    // The file is the rounds one after the other: each child's records in
+    // order from its first, then the mark of the append that followed the kill.
+    const QByteArray all = readRaw(m_path);
+    QVERIFY2(all.size() % S == 0, seedNote.constData());
+    int round = 0;
+    int expected = 0;
+    for (qsizetype at = 0; at < all.size(); at += S) {
+        const QByteArray record = all.mid(at, S);
+        const QByteArray where = seedNote + ", record " + QByteArray::number(at / S + 1);
+        QVERIFY2(appender::intact(record), where.constData());
+        if (appender::tagOf(record) == '#') {
+            QVERIFY2(appender::sequenceOf(record) == round, where.constData());
+            ++round;
+            expected = 0;
+            continue;
+        }
+        QVERIFY2(appender::tagOf(record) == char('A' + round % 26), where.constData());
+        QVERIFY2(appender::sequenceOf(record) == expected, where.constData());
+        ++expected;
+    }
+    QCOMPARE(round, Kills);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
