@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -84,17 +85,20 @@ bool waitingForLock(qint64 pid)
 }
 #endif
 
-void startAppender(QProcess& child, const QString& path, int count, char tag)
+void startAppender(QProcess& child, const QString& path, int count, char tag, bool rewrite = false)
 {
     child.setProgram(QStringLiteral(RECORD_APPENDER));
-    child.setArguments({path, QString::number(S), QString::number(count), QString(QLatin1Char(tag))});
+    QStringList arguments = {path, QString::number(S), QString::number(count), QString(QLatin1Char(tag))};
+    if (rewrite)
+        arguments.append(QStringLiteral("rewrite"));
+    child.setArguments(arguments);
     child.start();
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
 }
 
 void finishAppender(QProcess& child)
 {
-    QVERIFY(child.waitForFinished(120000));
+    QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(120000));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
         child.readAllStandardError().constData());
 }
@@ -475,24 +479,51 @@ void TestRecordFile::appendWaitsForLockAndCountsUnderIt()
 
 void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
 {
-    constexpr int PerChild = 500;
+    // Two copies of the program append and rewrite their own records while
+    // a third reads the file through, record by record and in blocks.
+    constexpr int PerChild = 400;
     const char tags[2] = {'A', 'B'};
     QProcess children[2];
     for (int i = 0; i < 2; ++i) {
-        startAppender(children[i], m_path, PerChild, tags[i]);
+        startAppender(children[i], m_path, PerChild, tags[i], true);
         if (QTest::currentTestFailed())
             return;
     }
     // Both are running and waiting: release them together.
     for (QProcess& child : children) {
         child.write("go\n");
+        QVERIFY(child.waitForBytesWritten(10000));
         child.closeWriteChannel();
+    }
+    qint64 readsChecked = 0;
+    QRandomGenerator random(7);
+    const auto running = [&children] {
+        return children[0].state() != QProcess::NotRunning || children[1].state() != QProcess::NotRunning;
+    };
+    while (running()) {
+        RecordFile reader(m_path, S);
+        reader.open();
+        qint64 torn = 0;
+        reader.scanInPlace([&](qint64, QByteArrayView bytes) {
+            torn += appender::intact(bytes.toByteArray()) ? 0 : 1;
+            ++readsChecked;
+            return true;
+        });
+        const qint64 c = reader.count();
+        for (int i = 0; i < 50 && c > 0; ++i) {
+            torn += appender::intact(reader.read(1 + qint64(random.bounded(quint64(c))))) ? 0 : 1;
+            ++readsChecked;
+        }
+        QCOMPARE(torn, 0);
+        for (QProcess& child : children)
+            child.waitForFinished(1);
     }
     for (QProcess& child : children) {
         finishAppender(child);
         if (QTest::currentTestFailed())
             return;
     }
+    QVERIFY(readsChecked > 0);
 
     const QByteArray all = readRaw(m_path);
     QCOMPARE(all.size(), qsizetype(2 * PerChild) * S);
@@ -501,7 +532,8 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
     for (int k = 0; k < 2 * PerChild; ++k) {
         const QByteArray record = all.mid(qsizetype(k) * S, S);
         QVERIFY2(appender::intact(record), qPrintable(QStringLiteral("record %1 is torn").arg(k + 1)));
-        const int child = appender::tagOf(record) == 'A' ? 0 : appender::tagOf(record) == 'B' ? 1 : -1;
+        const char tag = char(std::toupper(appender::tagOf(record)));
+        const int child = tag == 'A' ? 0 : tag == 'B' ? 1 : -1;
         const int sequence = appender::sequenceOf(record);
         QVERIFY2(child >= 0 && sequence < PerChild, qPrintable(QStringLiteral("record %1 is foreign").arg(k + 1)));
         ++seen[child][sequence];
