@@ -32,6 +32,21 @@ namespace {
         + file.errorString().toStdString());
 }
 
+// Saves write under the exclusive lock: a read under the shared one never
+// sees a record half rewritten by another copy of the program.
+class SharedLock {
+public:
+    explicit SharedLock(QFile& file)
+        : m_lock(file, FileLock::Shared)
+    {
+        if (!m_lock.held())
+            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
+    }
+
+private:
+    FileLock m_lock;
+};
+
 bool syncToDisk(QFile& file)
 {
     if (!file.flush())
@@ -84,7 +99,11 @@ QByteArray RecordFile::read(qint64 k)
     if (k < 1)
         throw RecordFileError("Record number " + std::to_string(k) + " out of range");
     seekRecord(k);
-    QByteArray record = m_file.read(m_recordSize);
+    QByteArray record;
+    {
+        const SharedLock lock(m_file);
+        record = m_file.read(m_recordSize);
+    }
     if (record.size() != m_recordSize)
         throw RecordFileError("Record " + std::to_string(k) + " missing or incomplete in "
             + m_file.fileName().toStdString());
@@ -135,12 +154,16 @@ void RecordFile::scanInPlace(const std::function<bool(qint64, QByteArrayView)>& 
         const qint64 records = std::min(perBlock, c - first + 1);
         const qint64 wanted = records * m_recordSize;
         qint64 got = 0;
-        while (got < wanted) {
-            const qint64 n = m_file.read(block.data() + got, wanted - got);
-            if (n <= 0)
-                throw RecordFileError("Record " + std::to_string(first + got / m_recordSize)
-                    + " missing or incomplete in " + m_file.fileName().toStdString());
-            got += n;
+        {
+            // Each block is read whole under the lock; the visits run without it.
+            const SharedLock lock(m_file);
+            while (got < wanted) {
+                const qint64 n = m_file.read(block.data() + got, wanted - got);
+                if (n <= 0)
+                    throw RecordFileError("Record " + std::to_string(first + got / m_recordSize)
+                        + " missing or incomplete in " + m_file.fileName().toStdString());
+                got += n;
+            }
         }
         for (qint64 i = 0; i < records; ++i) {
             if (!visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * m_recordSize, m_recordSize)))

@@ -1,5 +1,6 @@
 #include "AppenderPattern.h"
 #include "storage/CardRecords.h"
+#include "storage/FileLock.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <cctype>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -132,6 +134,8 @@ private Q_SLOTS:
     void countsAndPositionsPastTwoToThe31Records();
     void appendWaitsForLockAndCountsUnderIt();
     void twoProcessesAppendWithoutLosingRecords();
+    void readsWaitForARewriteUnderWay_data();
+    void readsWaitForARewriteUnderWay();
     void killedAppendsLeaveOnlyWholeRecords();
 
 private:
@@ -544,6 +548,48 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords()
         for (int sequence = 0; sequence < PerChild; ++sequence)
             QCOMPARE(seen[child][sequence], 1);
     }
+}
+
+void TestRecordFile::readsWaitForARewriteUnderWay_data()
+{
+    QTest::addColumn<bool>("scanning");
+    QTest::newRow("read of one record") << false;
+    QTest::newRow("scan in blocks") << true;
+}
+
+void TestRecordFile::readsWaitForARewriteUnderWay()
+{
+    // Another copy of the program rewrites record 2 in two steps, under the
+    // write lock; a read in between would see half of each version.
+    QFETCH(bool, scanning);
+    writeRaw(m_path, fileContents(3));
+    QFile writer(m_path);
+    QVERIFY(writer.open(QIODevice::ReadWrite));
+    std::future<QByteArray> seen;
+    {
+        FileLock rewriting(writer, FileLock::Exclusive);
+        QVERIFY(rewriting.held());
+        QVERIFY(writer.seek(S));
+        QCOMPARE(writer.write(QByteArray(S / 2, 'R')), S / 2);
+        QVERIFY(writer.flush());
+        seen = std::async(std::launch::async, [this, scanning] {
+            RecordFile reader(m_path, S);
+            reader.open();
+            if (!scanning)
+                return reader.read(2);
+            QByteArray second;
+            reader.scanInPlace([&](qint64 k, QByteArrayView bytes) {
+                if (k == 2)
+                    second = bytes.toByteArray();
+                return true;
+            });
+            return second;
+        });
+        QCOMPARE(seen.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        QCOMPARE(writer.write(QByteArray(S - S / 2, 'R')), S - S / 2);
+        QVERIFY(writer.flush());
+    }
+    QCOMPARE(seen.get(), QByteArray(S, 'R'));
 }
 
 void TestRecordFile::killedAppendsLeaveOnlyWholeRecords()
