@@ -1,0 +1,45 @@
+// A course name as typed or pasted into the course creation: whatever it
+// holds, a name accepted for use names one file directly in the folder.
+
+#include "FuzzInput.h"
+#include "courses/CourseName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+const QString& folder()
+{
+    static QTemporaryDir dir;
+    static const QString path = []() -> QString {
+        // A course to be found already used, whatever the letter case.
+        QFile used(dir.filePath(QStringLiteral("Yoga.gym")));
+        if (!used.open(QIODevice::WriteOnly))
+            std::abort();
+        return dir.path() + QLatin1Char('/');
+    }();
+    return path;
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString typed = fuzz::textOf(data, size);
+    const CourseNameCheck check = checkCourseName(typed, folder());
+    if (check.verdict != CourseNameVerdict::Usable && check.verdict != CourseNameVerdict::AlreadyUsed) {
+        fuzz::require(check.path.isEmpty(), "a refused name has no path");
+        return 0;
+    }
+    fuzz::require(!check.name.isEmpty(), "a usable name is not empty");
+    fuzz::require(check.path == folder() + check.name + kCourseExtension, "the path is the folder, the name, .gym");
+    fuzz::require(!check.name.contains(QLatin1Char('/')) && !check.name.contains(QLatin1Char('\\')),
+                  "a usable name holds no separator");
+    for (QChar c : check.name)
+        fuzz::require(c.unicode() >= 32 && c.unicode() != 127, "a usable name holds no control character");
+    fuzz::require(QDir::cleanPath(QFileInfo(check.path).absolutePath()) == QDir::cleanPath(folder()),
+                  "the course file lies directly in the folder");
+    (void)courseNameOf(check.name + kCourseExtension);
+    return 0;
+}
