@@ -2,6 +2,7 @@
 
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
+#include "storage/WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,21 +10,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 bool writeWhole(const QImage& picture, const QString& path, const QByteArray& format)
 {
     if (picture.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, format.constData())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, [&](QIODevice& out) { return picture.save(&out, format.constData()); }, nullptr);
 }
 }
 
@@ -102,12 +95,7 @@ bool writePhoto(const QByteArray& jpeg, const QString& path)
 {
     if (jpeg.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(path, jpeg, nullptr);
 }
 
 bool writePictureAs(const QImage& picture, const QString& path)

@@ -3,9 +3,9 @@
 #include "shell/Crypt.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -115,13 +115,9 @@ bool store(const QString& password)
         lines->append(QLatin1Char('[') + kSection + QLatin1Char(']'));
         lines->append(entry);
     }
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = (lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // Whole or not at all: on a full disk the old password stays.
+    return writeWholeFile(path(), bytes, nullptr);
 }
 
 }

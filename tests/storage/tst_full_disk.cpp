@@ -1,12 +1,17 @@
+#include "members/MemberFiles.h"
+#include "shell/PasswordFile.h"
+#include "storage/ProgramFolder.h"
 #include "storage/SchedaLezione.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 // Writes of the program run in a child process under a file-size limit, the
 // nearest a test comes to a full disk: each must report its failure and leave
@@ -125,6 +130,56 @@ private Q_SLOTS:
         QCOMPARE(readRaw(m_path), records(1));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name),
                  (QStringList{QStringLiteral("Pilates.gym"), QStringLiteral("Yoga.gym")}));
+    }
+
+    void aPasswordChangeThatFindsNoRoomKeepsTheOldPassword()
+    {
+        const QString folder = m_dir->path();
+        setProgramFolder(folder);
+        QVERIFY(PasswordFile::store(QStringLiteral("primoingressok")));
+        const QByteArray before = readRaw(PasswordFile::path());
+        const ChildResult changed = runLimited(0, {QStringLiteral("password"), folder, QStringLiteral("nuovapassword")});
+        QCOMPARE(changed.exitCode, 1);
+        QCOMPARE(readRaw(PasswordFile::path()), before);
+        QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+        setProgramFolder(QString());
+    }
+
+    void aPhotoThatFindsNoRoomKeepsTheOldPhoto_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("room");  // bytes the new photo file may take; below 0, all but those
+        QTest::newRow("no room") << QSize(300, 400) << qint64(0);
+        QTest::newRow("room for all but its last bytes") << QSize(300, 400) << qint64(-100);
+        // A small photo is written whole into the file's buffer, and fails
+        // only when the buffer is flushed.
+        QTest::newRow("small photo, no room") << QSize(40, 50) << qint64(0);
+        QTest::newRow("small photo, all but its last bytes") << QSize(40, 50) << qint64(-10);
+    }
+    void aPhotoThatFindsNoRoomKeepsTheOldPhoto()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, room);
+        // A photo with grain, as a real one; the new one differs.
+        QImage picture(size, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (x * y) & 0xFF, (x ^ y) & 0xFF));
+        }
+        const QByteArray old = photoBytes(picture, nullptr);
+        picture.invertPixels();
+        const QByteArray fresh = photoBytes(picture, nullptr);
+        const QString path = m_dir->filePath(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg"));
+        QVERIFY(writePhoto(old, path));
+        const QString freshFile = m_dir->filePath(QStringLiteral("nuova.jpg"));
+        writeRaw(freshFile, fresh);
+        const ChildResult written = runLimited(room < 0 ? fresh.size() + room : room,
+                                               {QStringLiteral("photo"), path, freshFile});
+        QCOMPARE(written.exitCode, 1);
+        QCOMPARE(readRaw(path), old);
+        QCOMPARE(QDir(m_dir->filePath(QStringLiteral("Anagrafica"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Scheda_Iscritto_1.jpg")});
     }
 };
 
