@@ -3,8 +3,12 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 class TestPasswordCore : public QObject {
@@ -142,6 +146,37 @@ private Q_SLOTS:
         QVERIFY(!PasswordFile::readStored().has_value());
         QVERIFY(!PasswordFile::store(QStringLiteral("NUOVA")));
     }
+
+#ifdef LIMITED_WRITER
+    void killedPasswordChangesLeaveOneWholePassword()
+    {
+        // A copy of the program killed in the middle of a password change
+        // (power cut, task manager) leaves the old password or the new one,
+        // never a file that refuses both.
+        TempProgramFolder folder;
+        QVERIFY(PasswordFile::store(QStringLiteral("beta")));
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const QByteArray seedNote = "seed " + QByteArray::number(seed);
+        for (int round = 0; round < 30; ++round) {
+            QProcess child;
+            child.start(QStringLiteral(LIMITED_WRITER),
+                        {QStringLiteral("-1"), QStringLiteral("passwords"), folder.dir.path(), QStringLiteral("100000")});
+            const std::optional<QString> before = PasswordFile::readStored();
+            QVERIFY(child.waitForStarted());
+            // Once the changes are under way, a kill at a moment of chance.
+            QElapsedTimer waited;
+            waited.start();
+            while (PasswordFile::readStored() == before && waited.elapsed() < 10000)
+                QThread::usleep(200);
+            QThread::usleep(random.bounded(3000u));
+            child.kill();
+            QVERIFY(child.waitForFinished(10000));
+            const std::optional<QString> stored = PasswordFile::readStored();
+            QVERIFY2(stored == QStringLiteral("ALFA") || stored == QStringLiteral("BETA"), seedNote.constData());
+        }
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestPasswordCore)
