@@ -37,6 +37,7 @@ const QStringList kCoursesOpenings = {
     QStringLiteral("Quando si crea un nuovo corso si genera un file di archivio nella cartella del programma"),
     QStringLiteral("Una volta indicato il nome del corso nell'apposita casella di testo"),
     QStringLiteral("L'icona del cestino consente di eliminare il corso selezionato."),
+    QStringLiteral("Una volta al giorno, dopo l'accesso con la password, il programma fa da sé una copia di sicurezza"),
 };
 
 const QString kLessonExport1 = QStringLiteral(
@@ -110,8 +111,8 @@ private Q_SLOTS:
         QCOMPARE(helpParagraphs(HelpPage::MemberExport),
                  (QStringList{kMemberExport1, exportParagraph2(QStringLiteral("tutte le schede")), kExport3}));
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        QCOMPARE(overview.at(30), kNetwork);
-        QCOMPARE(overview.at(32), kPassword);
+        QCOMPARE(overview.at(31), kNetwork);
+        QCOMPARE(overview.at(33), kPassword);
     }
 
     void overviewHoldsTheThreePagesWhole()

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("launcher") << "frmAvvio" << "imgGuida" << "Uno sguardo a Zefirano" << 34
+        QTest::newRow("launcher") << "frmAvvio" << "imgGuida" << "Uno sguardo a Zefirano" << 35
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori" << "cmdGuida" << "App Archivio Iscritti" << 12
@@ -103,12 +103,12 @@ private Q_SLOTS:
         QTest::newRow("lesson card") << "frmCorsi" << "cmdGuida" << "App Prenotazione Lezioni" << 10
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
                                      << "E' inoltre possibile esportare le schede del corso in un foglio di Excel";
-        QTest::newRow("course creation") << "frmCreaCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 6
+        QTest::newRow("course creation") << "frmCreaCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 7
                                          << "La schermata di partenza del software dà accesso"
-                                         << "L'icona del cestino consente di eliminare il corso selezionato.";
-        QTest::newRow("course list") << "frmApriCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 6
+                                         << "Una volta al giorno, dopo l'accesso con la password";
+        QTest::newRow("course list") << "frmApriCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 7
                                      << "La schermata di partenza del software dà accesso"
-                                     << "L'icona del cestino consente di eliminare il corso selezionato.";
+                                     << "Una volta al giorno, dopo l'accesso con la password";
         QTest::newRow("lesson export") << "frmExpCorso" << "cmdGuida" << "Esportazione archivio lezioni in Microsoft Excel" << 3
                                        << "Il pulsante Esporta archivio consente di esportare l'archivio delle lezioni"
                                        << "A questo punto è sufficiente salvare il file";
