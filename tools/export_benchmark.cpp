@@ -77,7 +77,7 @@ bool plainLoop(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    constexpr qsizetype piece = 64 * 1024;
+    constexpr qsizetype piece = 1024 * 1024;
     for (qsizetype at = 0; at < bytes.size(); at += piece) {
         const qsizetype size = qMin(piece, bytes.size() - at);
         if (file.write(bytes.constData() + at, size) != size)

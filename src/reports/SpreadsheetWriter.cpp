@@ -6,6 +6,8 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <future>
+#include <utility>
 
 namespace {
 
@@ -38,14 +40,25 @@ constexpr QByteArrayView kRowClose = "</tr>";
 // The file is gathered into pieces of about this size, each written whole, so
 // that a large archive costs neither a write per cell nor the whole file in
 // memory.
-constexpr qsizetype kPieceSize = 64 * 1024;
+constexpr qsizetype kPieceSize = 1024 * 1024;
 
 // A piece of the file being gathered. Appending goes straight into a buffer
 // kept for the whole export: with millions of cells, the cost of each append
-// is the cost of the export.
+// is the cost of the export. A full piece is written on a thread of its own
+// while the next one is gathered, so the export takes about as long as the
+// writing alone; at most two pieces are in memory.
 class PieceWriter {
 public:
-    explicit PieceWriter(QIODevice& out) : m_out(out), m_buffer(2 * kPieceSize, Qt::Uninitialized) {}
+    explicit PieceWriter(QIODevice& out)
+        : m_out(out), m_buffer(2 * kPieceSize, Qt::Uninitialized), m_writing(2 * kPieceSize, Qt::Uninitialized)
+    {
+    }
+
+    // The device must not be left with a write still going on.
+    ~PieceWriter() { waitForWrite(); }
+
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
 
     void put(QByteArrayView bytes)
     {
@@ -73,15 +86,27 @@ public:
         put(text.sliced(plainFrom));
     }
 
-    // Writes what was gathered once it makes a piece.
-    bool writeFullPiece() { return m_used < kPieceSize || writeRest(); }
+    // Hands what was gathered to the writing thread once it makes a piece.
+    bool writeFullPiece()
+    {
+        if (m_used < kPieceSize)
+            return true;
+        if (!waitForWrite())
+            return false;
+        std::swap(m_buffer, m_writing);
+        const qsizetype size = std::exchange(m_used, 0);
+        m_write = std::async(std::launch::async,
+                             [this, size] { return m_out.write(m_writing.constData(), size) == size; });
+        return true;
+    }
 
-    // Writes what was gathered, whatever its size.
+    // Writes what was gathered, whatever its size, after the piece before it.
     bool writeRest()
     {
-        const bool written = m_out.write(m_buffer.constData(), m_used) == m_used;
-        m_used = 0;
-        return written;
+        if (!waitForWrite())
+            return false;
+        const qsizetype size = std::exchange(m_used, 0);
+        return m_out.write(m_buffer.constData(), size) == size;
     }
 
 private:
@@ -95,9 +120,20 @@ private:
         }
     }
 
+    // False once any piece failed to be written.
+    bool waitForWrite()
+    {
+        if (m_write.valid() && !m_write.get())
+            m_failed = true;
+        return !m_failed;
+    }
+
     QIODevice& m_out;
     QByteArray m_buffer;
+    QByteArray m_writing;  // the piece being written; untouched here meanwhile
     qsizetype m_used = 0;
+    std::future<bool> m_write;
+    bool m_failed = false;
 };
 
 void putHead(PieceWriter& out, const ArchiveExport& archive)

@@ -33,6 +33,27 @@ protected:
     }
 };
 
+// A device that takes `room` bytes and then refuses every write, as a full
+// disk does.
+class FullDevice : public WriteRecorder {
+public:
+    explicit FullDevice(qint64 room) : m_room(room) {}
+    int refusedWrites = 0;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (written.size() + size > m_room) {
+            ++refusedWrites;
+            return -1;
+        }
+        return WriteRecorder::writeData(data, size);
+    }
+
+private:
+    qint64 m_room;
+};
+
 QByteArray exported(const ArchiveExport& archive, const ArchiveTable& table)
 {
     QBuffer out;
@@ -192,11 +213,24 @@ private Q_SLOTS:
         WriteRecorder out;
         QVERIFY(writeSpreadsheet(out, memberExport(), table));
         QVERIFY2(out.written.size() > 3'000'000, qPrintable(QString::number(out.written.size())));
-        QVERIFY(out.writes > 10);
-        QVERIFY2(out.largestWrite < 256 * 1024, qPrintable(QString::number(out.largestWrite)));
+        QVERIFY(out.writes >= 3);
+        QVERIFY2(out.largestWrite * 2 < out.written.size(), qPrintable(QString::number(out.largestWrite)));
         const QByteArray oneMember = bodyRows(reports_test::fixture("iscritti_uno.xls"));
         QCOMPARE(bodyRows(out.written), oneMember.repeated(3000));
         QVERIFY(out.written.endsWith("</tr></table></body></html>"));
+    }
+
+    void aWriteThatFailsEndsTheExport()
+    {
+        std::vector<QByteArray> records(3000, fixtureMember().toBytes());
+        writeRecords(path("grande.pro"), records);
+        const ArchiveTable table = loadArchiveTable(path("grande.pro"), memberExport());
+        FullDevice out(1536 * 1024);
+        QVERIFY(!writeSpreadsheet(out, memberExport(), table));
+        // Nothing is written after the first refusal, and what went before stays.
+        QCOMPARE(out.refusedWrites, 1);
+        QVERIFY(!out.written.isEmpty());
+        QVERIFY(!out.written.endsWith("</html>"));
     }
 };
 
