@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reports/ReportPages.h"
+
+#include <functional>
+
+class QPagedPaintDevice;
+
+// Called after each page painted with the number done and the total;
+// returning false stops the painting there.
+using PageProgress = std::function<bool(int done, int total)>;
+
+// Paints the prepared pages on any paged device (a printer, a PDF file, the
+// preview). The device is given the report's sheet without margins of its
+// own. Returns false when `progress` stopped it; raises ReportError when the
+// device cannot be painted on.
+bool paintReport(const PreparedReport& pages, QPagedPaintDevice& device, const PageProgress& progress = {});
