@@ -44,6 +44,9 @@ struct ReportObject {
     Qt::Alignment alignment = Qt::AlignLeft;  // horizontal
     bool verticalCentre = false;
     bool wordWrap = false;
+    // The height of one line in millimetres; 0 takes 1.2 times the font size.
+    double lineHeight = 0;
+    double effectiveLineHeight() const { return lineHeight > 0 ? lineHeight : fontSize * 1.2 * 25.4 / 72.0; }
 
     // Rectangles and text objects: an invalid colour means none. A line is
     // drawn in its frame colour, from the box's top-left to its bottom-right.
