@@ -1,8 +1,10 @@
 #include "lessons/Corsi.h"
 
 #include "reports/ExpCorso.h"
+#include "lessons/AnteprimaLezione.h"
 #include "lessons/Bookings.h"
 #include "lessons/DaConfermare.h"
+#include "lessons/StampaLezione.h"
 #include "lessons/TrovaLezioni.h"
 #include "members/TrovaTiratori.h"
 #include "shell/Clock.h"
@@ -311,9 +313,26 @@ void TfrmCorsi::cmdExcelClick()
     delete exporter;
 }
 
-// The preview and print come with their windows.
-void TfrmCorsi::cmdAnteprimaClick() {}
-void TfrmCorsi::cmdStampaClick() {}
+LessonCardPrint TfrmCorsi::cardToPrint() const
+{
+    return {lblNome->text(), lblPosizione->text(), recordFromControls(bindings())};
+}
+
+void TfrmCorsi::cmdAnteprimaClick()
+{
+    auto* preview = new TfrmAnteprimaLezione(this);
+    preview->setCard(cardToPrint());
+    showModal(preview);
+    delete preview;
+}
+
+void TfrmCorsi::cmdStampaClick()
+{
+    auto* print = new TfrmStampaLezione(this);
+    print->setCard(cardToPrint());
+    showModal(print);
+    delete print;
+}
 
 void TfrmCorsi::cmdGuidaClick()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessons/LessonCard.h"
+#include "lessons/LessonCardReport.h"
 #include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
 #include "storage/SchedaLezione.h"
@@ -50,6 +51,8 @@ private:
     // length of their record field.
     void keepParticipantsWithinLimit(int position, int added);
     QString courseFile() const;
+    // The card as it stands on screen, saved or not, for its print and preview.
+    LessonCardPrint cardToPrint() const;
 
     bool m_filling = false;  // a lesson being put on the card, not typed
 };

@@ -1,0 +1,33 @@
+#include "lessons/StampaLezione.h"
+
+#include "reports/CardOutput.h"
+#include "shell/Commands.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+
+namespace {
+const QString kFailure = QStringLiteral(
+    "Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
+    "Accertarsi che la stampante sia configurata correttamente.");
+}
+
+TfrmStampaLezione::TfrmStampaLezione(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
+{
+    applyFormatSettings();
+    setupUi(this);
+    prepareWindow(this, WindowStyle::Fixed);
+    connectCommands(this, {
+        {btnAnnulla, &TfrmStampaLezione::btnAnnullaClick},
+        {btnStampa, &TfrmStampaLezione::btnStampaClick},
+    });
+}
+
+void TfrmStampaLezione::btnAnnullaClick()
+{
+    close();
+}
+
+void TfrmStampaLezione::btnStampaClick()
+{
+    outputCard(this, CardOutput::Print, [this] { return lessonCardReport(m_card); }, kFailure);
+}

@@ -1,0 +1,25 @@
+#include "reports/CardOutput.h"
+
+#include "reports/ReportOutput.h"
+#include "reports/ReportPages.h"
+#include "shell/Messages.h"
+
+#include <QDialog>
+
+#include <exception>
+
+void outputCard(QDialog* window, CardOutput output, const std::function<Report()>& build,
+                const QString& failureWarning)
+{
+    try {
+        const PreparedReport pages = prepareReport(build());
+        if (output == CardOutput::Preview)
+            previewReport(pages, window);
+        else
+            printReport(pages, window);
+    } catch (const std::exception&) {
+        // Whatever failed, the card on screen is left as it was.
+        showWarning(failureWarning);
+    }
+    window->close();
+}
