@@ -5,10 +5,12 @@
 #include "checks/PartitaIva.h"
 #include "checks/VatNumber.h"
 #include "members/AllegaCartella.h"
+#include "members/AnteprimaTiratori.h"
 #include "members/CertScaduti.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "members/PhotoExport.h"
+#include "members/StampaTiratori.h"
 #include "members/TessereScadute.h"
 #include "members/TrovaTiratori.h"
 #include "members/WebCam.h"
@@ -355,9 +357,23 @@ void TfrmTiratori::cmdEsportaClick()
     delete exporter;
 }
 
-// Printing and the preview open here once their windows exist.
-void TfrmTiratori::cmdStampaClick() {}
-void TfrmTiratori::cmdAnteprimaClick() {}
+// Both take the card as it stands on screen, saved or not, with the
+// picture its photo box shows.
+void TfrmTiratori::cmdStampaClick()
+{
+    auto* print = new TfrmStampaTiratori(this);
+    print->setCard(recordFromCard(), imgFoto);
+    showModal(print);
+    delete print;
+}
+
+void TfrmTiratori::cmdAnteprimaClick()
+{
+    auto* preview = new TfrmAnteprimaTiratori(this);
+    preview->setCard(recordFromCard(), imgFoto);
+    showModal(preview);
+    delete preview;
+}
 
 void TfrmTiratori::cmdGuidaClick()
 {
