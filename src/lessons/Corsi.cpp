@@ -288,6 +288,7 @@ void TfrmCorsi::cmdDaConfermareClick()
 {
     auto* list = new TfrmDaConfermare(this);
     list->setCourseFile(courseFile());
+    list->setCourseName(lblNome->text().trimmed());
     list->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
     showModal(list);
     delete list;

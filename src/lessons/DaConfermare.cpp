@@ -1,6 +1,7 @@
 #include "lessons/DaConfermare.h"
 
 #include "lessons/Bookings.h"
+#include "reports/ListPrint.h"
 #include "reports/ResultList.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
@@ -43,8 +44,10 @@ void TfrmDaConfermare::btnTrovaClick()
     m_list->find();
 }
 
-// Printing comes with the report engine.
-void TfrmDaConfermare::btnStampaClick() {}
+void TfrmDaConfermare::btnStampaClick()
+{
+    printListReport(QStringLiteral("Riepilogo lezioni da confermare"), QStringLiteral("Lezioni da confermare per ") + m_courseName, m_list->lines(), this);
+}
 
 void TfrmDaConfermare::btnChiudiClick()
 {

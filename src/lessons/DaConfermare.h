@@ -23,6 +23,8 @@ public:
 
     // The course file listed: the lesson card's open course.
     void setCourseFile(const QString& path) { m_courseFile = path; }
+    // The course's name, for the title of the printed list.
+    void setCourseName(const QString& name) { m_courseName = name; }
     // Where a chosen lesson goes, with its position.
     void setOnLoadLesson(std::function<void(const TSchedaLezione&, int)> load) { m_loadLesson = std::move(load); }
 
@@ -33,5 +35,6 @@ protected:
 private:
     ResultList* m_list;
     QString m_courseFile;
+    QString m_courseName;
     std::function<void(const TSchedaLezione&, int)> m_loadLesson;
 };

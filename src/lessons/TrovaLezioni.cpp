@@ -1,6 +1,7 @@
 #include "lessons/TrovaLezioni.h"
 
 #include "reports/ListScan.h"
+#include "reports/ListPrint.h"
 #include "reports/ResultList.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
@@ -111,8 +112,10 @@ void TfrmTrovaLezioni::btnTrovaClick()
     m_list->find();
 }
 
-// Printing comes with the report engine.
-void TfrmTrovaLezioni::btnStampaClick() {}
+void TfrmTrovaLezioni::btnStampaClick()
+{
+    printListReport(QStringLiteral("Riepilogo dati"), QStringLiteral("Riepilogo lezioni programmate"), m_list->lines(), this);
+}
 
 void TfrmTrovaLezioni::btnChiudiClick()
 {

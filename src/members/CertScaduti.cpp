@@ -2,6 +2,7 @@
 
 #include "members/ExpiredMembers.h"
 #include "members/MemberFiles.h"
+#include "reports/ListPrint.h"
 #include "reports/ResultList.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
@@ -48,8 +49,10 @@ void TfrmCertScaduti::btnTrovaClick()
     m_list->find();
 }
 
-// Printing comes with the report engine.
-void TfrmCertScaduti::btnStampaClick() {}
+void TfrmCertScaduti::btnStampaClick()
+{
+    printListReport(QStringLiteral("Riepilogo dati"), QStringLiteral("Riepilogo certificati medici scaduti"), m_list->lines(), this);
+}
 
 void TfrmCertScaduti::btnChiudiClick()
 {

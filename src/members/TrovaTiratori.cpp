@@ -3,6 +3,7 @@
 #include "lessons/Bookings.h"
 #include "members/MemberFiles.h"
 #include "reports/ListScan.h"
+#include "reports/ListPrint.h"
 #include "reports/ResultList.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
@@ -119,8 +120,10 @@ void TfrmTrovaTiratori::btnTrovaClick()
     m_list->find();
 }
 
-// Printing comes with the report engine.
-void TfrmTrovaTiratori::btnStampaClick() {}
+void TfrmTrovaTiratori::btnStampaClick()
+{
+    printListReport(QStringLiteral("Riepilogo dati"), QStringLiteral("Riepilogo schede iscritti"), m_list->lines(), this);
+}
 
 void TfrmTrovaTiratori::btnChiudiClick()
 {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "reports/Report.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+// "Stampa eseguita in data dd/mm/yyyy alle ore ..." for the given moment.
+QString printDateLine(const QDateTime& when);
 
-// "Stampa" of a result-list window: prints its lines under the window's
-// title, with the date line after the last one, on A4 landscape pages.
-void printListReport(const QString& reportName, const QString& title, const QStringList& lines, QWidget* parent);
+// The list report filled: the title bar, the lines as they are (trailing
+// blanks included) in a data band as tall as they need, the date line after.
+Report prepareListReport(const QString& reportName, const QString& title, const QStringList& lines);

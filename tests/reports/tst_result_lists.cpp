@@ -4,9 +4,12 @@
 #include "members/MemberFiles.h"
 #include "members/TessereScadute.h"
 #include "members/TrovaTiratori.h"
+#include "reports/ListPrint.h"
+#include "reports/ReportOutput.h"
 #include "reports/ResultList.h"
 #include "storage/SchedaIscritto.h"
 #include "support/FixedClock.h"
+#include "support/PdfText.h"
 #include "support/ResultLists.h"
 #include "support/TestSeams.h"
 
@@ -245,6 +248,107 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
         QCOMPARE(loaded, 0);
         QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+    }
+
+    // "Stampa" prints the list under the window's title, with the date line.
+    void printTitlesPerWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("member search") << "frmTrovaTiratori" << "Riepilogo schede iscritti" << "Riepilogo dati";
+        QTest::newRow("lesson search") << "frmTrovaLezioni" << "Riepilogo lezioni programmate" << "Riepilogo dati";
+        QTest::newRow("lessons to confirm") << "frmDaConfermare" << "Lezioni da confermare per Yoga"
+                                            << "Riepilogo lezioni da confermare";
+        QTest::newRow("expired certificates") << "frmCertScaduti" << "Riepilogo certificati medici scaduti"
+                                              << "Riepilogo dati";
+        QTest::newRow("expired cards") << "frmTessereScadute" << "Riepilogo tessere scadute" << "Riepilogo dati";
+    }
+    void printTitlesPerWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, document);
+        writeExpiredMembers({QStringLiteral("Verdi Carla"), QStringLiteral("Bianchi Luca")});
+        FixedClock clock(QDateTime(kToday, QTime(18, 30, 5)));
+        MessageRecorder messages;
+        const QString pdf = m_folder->path(QStringLiteral("lista.pdf"));
+        PrintAnswer printer(pdf);
+        std::unique_ptr<QDialog> w = makeWindow(window);
+        if (auto* toConfirm = dynamic_cast<TfrmDaConfermare*>(w.get()))
+            toConfirm->setCourseName(QStringLiteral("Yoga"));
+        w->show();
+        const QStringList lines = shownLines(w->findChild<QListView*>(QStringLiteral("lstRecords")));
+        w->findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
+
+        QCOMPARE(printer.documents, QStringList{document});
+        QVERIFY(messages.shown.isEmpty());
+        const QList<PdfPage> pages = readPdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QStringList expected = {title};
+        for (const QString& line : lines)
+            expected.append(line.simplified());
+        expected.append(QStringLiteral("Stampa eseguita in data 15/06/2025 alle ore 18:30:05"));
+        QCOMPARE(pages[0].text(), expected.join(QLatin1Char(' ')));
+        QVERIFY(w->isVisible());
+    }
+
+    void printCancelledOrFailed()
+    {
+        writeExpiredMembers({QStringLiteral("Rossi Anna")});
+        MessageRecorder messages;
+        TfrmTessereScadute w;
+        w.show();
+        {
+            // Cancelling the print dialog prints nothing and says nothing.
+            PrintAnswer cancel{QString()};
+            w.btnStampa->click();
+            QCOMPARE(cancel.documents.size(), 1);
+            QVERIFY(messages.shown.isEmpty());
+        }
+        {
+            // A file that cannot be written is an error of the printer.
+            PrintAnswer broken(m_folder->path(QStringLiteral("nessuna/cartella/lista.pdf")));
+            w.btnStampa->click();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Error);
+            QCOMPARE(messages.lastText(), kListPrintFailed);
+        }
+        QVERIFY(w.isVisible());
+    }
+
+    // "Annulla" in the progress of a long print leaves an earlier file with
+    // the same name as it was.
+    void cancelledPrintLeavesTheOldFile()
+    {
+        QStringList names;
+        for (int i = 0; i < 300; ++i)
+            names.append(QStringLiteral("Socio %1").arg(i, 3, 10, QLatin1Char('0')));
+        writeExpiredMembers(names);
+        const QString pdf = m_folder->path(QStringLiteral("lista.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("stampa di ieri");
+        }
+        MessageRecorder messages;
+        PrintAnswer printer(pdf);
+        QList<int> pagesDone;
+        setPrintProgressHandler([&](int done, int) {
+            pagesDone.append(done);
+            return done < 3;
+        });
+        TfrmTessereScadute w;
+        w.show();
+        w.btnStampa->click();
+        setPrintProgressHandler({});
+        QCOMPARE(pagesDone, (QList<int>{1, 2, 3}));
+        QVERIFY(messages.shown.isEmpty());
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("stampa di ieri"));
+        QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("lista")),
+                 QStringList{QStringLiteral("lista.pdf")});
     }
 
     void closeEmptiesTheList()

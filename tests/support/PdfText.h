@@ -4,6 +4,7 @@
 // with poppler's pdftotext -bbox.
 
 #include <QList>
+#include <algorithm>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -19,11 +20,24 @@ struct PdfPage {
     QSizeF size;  // millimetres
     QList<PdfWord> words;
 
-    // The words in reading order, joined by single spaces.
+    // The words line by line from the top, each line from the left,
+    // joined by single spaces.
     QString text() const
     {
+        QList<PdfWord> ordered = words;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const PdfWord& a, const PdfWord& b) { return a.box.top() < b.box.top(); });
+        // Words whose tops lie within a millimetre stand on one line.
+        for (qsizetype start = 0; start < ordered.size();) {
+            qsizetype end = start + 1;
+            while (end < ordered.size() && ordered[end].box.top() - ordered[start].box.top() < 1.0)
+                ++end;
+            std::stable_sort(ordered.begin() + start, ordered.begin() + end,
+                             [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+            start = end;
+        }
         QStringList all;
-        for (const PdfWord& w : words)
+        for (const PdfWord& w : ordered)
             all.append(w.text);
         return all.join(QLatin1Char(' '));
     }
@@ -57,9 +71,9 @@ inline QList<PdfPage> readPdfPages(const QString& path)
         return {};
     const QString html = QString::fromUtf8(reader.readAllStandardOutput());
     constexpr double mmPerPoint = 25.4 / 72.0;
-    static const QRegularExpression pageTag(QStringLiteral(R"(<page width="([\d.]+)" height="([\d.]+)">)"));
+    static const QRegularExpression pageTag(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     static const QRegularExpression wordTag(QStringLiteral(
-        R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)"));
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfPage> pages;
     for (const QString& chunk : html.split(QStringLiteral("</page>"))) {
         const auto page = pageTag.match(chunk);
@@ -72,7 +86,9 @@ inline QList<PdfPage> readPdfPages(const QString& path)
             const auto w = words.next();
             const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
             const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
-            p.words.append({unescapeXml(w.captured(5)), QRectF(topLeft * mmPerPoint, bottomRight * mmPerPoint)});
+            // Ligatures such as "fi" read back as the letters they join.
+            p.words.append({unescapeXml(w.captured(5)).normalized(QString::NormalizationForm_KC),
+                            QRectF(topLeft * mmPerPoint, bottomRight * mmPerPoint)});
         }
         pages.append(p);
     }

@@ -8,6 +8,7 @@
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/Modal.h"
+#include "shell/Printing.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -54,6 +55,21 @@ struct FileDialogAnswer {
         });
     }
     ~FileDialogAnswer() { setFileDialogHandler({}); }
+};
+
+// Answers the print dialog with a PDF file (an empty path cancels) and
+// records the names of the documents printed.
+struct PrintAnswer {
+    QStringList documents;
+    QString pdf;
+    explicit PrintAnswer(QString path) : pdf(std::move(path))
+    {
+        setPrintHandler([this](const QString& document) {
+            documents.append(document);
+            return pdf;
+        });
+    }
+    ~PrintAnswer() { setPrintHandler({}); }
 };
 
 struct OpenRecorder {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+inline const QString kListPrintFailed = QStringLiteral(
+    "Attenzione: la stampa non è andata a buon fine.\n\r\n\rAccertarsi che la stampante sia configurata correttamente.");
+
+// "Stampa" of a result-list window: prints its lines under the window's
+// title through the print dialog. A failure of the engine or the printer
+// is told with an error box; cancelling the dialog prints nothing.
+void printListReport(const QString& reportName, const QString& title, const QStringList& lines, QWidget* parent);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/ReportPages.h"
+
+#include <QDialog>
+
+class QPrintPreviewWidget;
+class QPrinter;
+
+// The engine's preview window: the prepared pages at 100 %, with print,
+// zoom, full screen and close. The pages are only looked at, never edited.
+class TReportPreview : public QDialog {
+public:
+    TReportPreview(const PreparedReport& pages, QWidget* parent = nullptr);
+    ~TReportPreview() override;
+
+    QPrintPreviewWidget* view() const { return m_view; }
+    // Why painting the pages failed; empty when it did not.
+    QString error() const { return m_error; }
+
+    void printClick();
+    void zoomInClick();
+    void zoomOutClick();
+    void fullScreenClick();
+    void closeClick();
+
+private:
+    const PreparedReport& m_pages;
+    QPrinter* m_printer;
+    QPrintPreviewWidget* m_view;
+    QString m_error;
+};
