@@ -655,22 +655,27 @@ private Q_SLOTS:
         QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
     }
 
-    void commandsOfLaterWindowsDoNothingYet_data()
+    void printCommandsLeaveTheCardAsItIs_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char* name : {"cmdAnteprima", "cmdStampa"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<QString>("window");
+        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaLezione";
+        QTest::newRow("print") << "cmdStampa" << "frmStampaLezione";
     }
-    void commandsOfLaterWindowsDoNothingYet()
+    void printCommandsLeaveTheCardAsItIs()
     {
         QFETCH(QString, command);
+        QFETCH(QString, window);
         MessageRecorder messages;
-        int dialogs = 0;
-        ModalAnswerer answer([&](QDialog*) { ++dialogs; return int(QDialog::Rejected); });
+        QStringList dialogs;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialogs.append(dialog->objectName());
+            return int(QDialog::Rejected);
+        });
         fillValidCard();
         w->findChild<QAbstractButton*>(command)->click();
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(dialogs, QStringList{window});
         QVERIFY(w->isVisible());
         QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
         QCOMPARE(QFileInfo(courseFile()).size(), 0);

@@ -634,13 +634,13 @@ private Q_SLOTS:
         QCOMPARE(card->panInfo->text(), hint);
     }
 
-    void commandsWithoutTheirWindowsDoNothing()
+    void printCommandsLeaveTheCardAsItIs()
     {
         MessageRecorder messages;
         OpenRecorder opened;
-        int dialogs = 0;
-        ModalAnswerer answer([&](QDialog*) {
-            ++dialogs;
+        QStringList dialogs;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialogs.append(dialog->objectName());
             return int(QDialog::Rejected);
         });
         fillRequired(card);
@@ -649,8 +649,9 @@ private Q_SLOTS:
             clickCommand(QLatin1String(name));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(opened.opened.isEmpty());
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(dialogs, (QStringList{QStringLiteral("frmStampaTiratori"), QStringLiteral("frmAnteprimaTiratori")}));
         QCOMPARE(card->recordFromCard().toBytes(), before.toBytes());
+        QVERIFY(!QFile::exists(memberArchivePath()));
         QVERIFY(card->isVisible());
     }
 };
