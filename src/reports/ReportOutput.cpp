@@ -22,12 +22,6 @@ PageProgress& progressHandler()
     return h;
 }
 
-QPageLayout layoutOf(const Report& report)
-{
-    return QPageLayout(QPageSize(report.paperSize, QPageSize::Millimeter),
-                       report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
 }  // namespace
 
 void setPrintProgressHandler(PageProgress handler)
@@ -53,7 +47,7 @@ PrintOutcome printReport(const PreparedReport& pages, QWidget* parent)
             return !window->wasCanceled();
         };
     }
-    return printDocument(parent, pages.report.name, layoutOf(pages.report), [&](QPagedPaintDevice& device) {
+    return printDocument(parent, pages.report.name, sheetLayout(pages.report), [&](QPagedPaintDevice& device) {
         auto* printer = dynamic_cast<QPrinter*>(&device);
         return paintReport(pages, device, [&](int done, int all) {
             if (!progress || progress(done, all))

@@ -146,12 +146,20 @@ private:
 
 }  // namespace
 
+QPageLayout sheetLayout(const Report& report)
+{
+    QPageLayout layout(QPageSize(report.paperSize, QPageSize::Millimeter),
+                       report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    // The template's margins are drawn by the engine itself; a printer's own
+    // least margins must not refuse the sheet.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
 bool paintReport(const PreparedReport& pages, QPagedPaintDevice& device, const PageProgress& progress)
 {
     const Report& report = pages.report;
-    const QPageLayout layout(QPageSize(report.paperSize, QPageSize::Millimeter),
-                             report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    if (!device.setPageLayout(layout))
+    if (!device.setPageLayout(sheetLayout(report)))
         throw ReportError(QStringLiteral("the device does not take the page of %1").arg(report.name));
 
     QPainter painter;
