@@ -1,15 +1,10 @@
 #include "lessons/AnteprimaLezione.h"
 
 #include "reports/CardOutput.h"
+#include "reports/PrintWarnings.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
-
-namespace {
-const QString kFailure = QStringLiteral(
-    "Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
-    "Accertarsi che la stampante sia configurata correttamente.");
-}
 
 TfrmAnteprimaLezione::TfrmAnteprimaLezione(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
@@ -29,5 +24,5 @@ void TfrmAnteprimaLezione::btnAnnullaClick()
 
 void TfrmAnteprimaLezione::btnStampaClick()
 {
-    outputCard(this, CardOutput::Preview, [this] { return lessonCardReport(m_card); }, kFailure);
+    outputCard(this, CardOutput::Preview, [this] { return lessonCardReport(m_card); }, kPreviewFailedCheckPrinter);
 }

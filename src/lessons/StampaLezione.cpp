@@ -1,15 +1,10 @@
 #include "lessons/StampaLezione.h"
 
 #include "reports/CardOutput.h"
+#include "reports/PrintWarnings.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
-
-namespace {
-const QString kFailure = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
-    "Accertarsi che la stampante sia configurata correttamente.");
-}
 
 TfrmStampaLezione::TfrmStampaLezione(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
@@ -29,5 +24,5 @@ void TfrmStampaLezione::btnAnnullaClick()
 
 void TfrmStampaLezione::btnStampaClick()
 {
-    outputCard(this, CardOutput::Print, [this] { return lessonCardReport(m_card); }, kFailure);
+    outputCard(this, CardOutput::Print, [this] { return lessonCardReport(m_card); }, kPrintFailedCheckPrinter);
 }

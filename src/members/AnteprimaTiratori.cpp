@@ -3,17 +3,12 @@
 #include "members/MemberCardReport.h"
 #include "members/PictureBox.h"
 #include "reports/CardOutput.h"
+#include "reports/PrintWarnings.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
 
 #include <QShowEvent>
-
-namespace {
-const QString kFailure = QStringLiteral(
-    "Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
-    "Si consiglia di ridurre le dimensioni della foto.");
-}
 
 TfrmAnteprimaTiratori::TfrmAnteprimaTiratori(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
@@ -53,5 +48,5 @@ void TfrmAnteprimaTiratori::btnAnnullaClick()
 
 void TfrmAnteprimaTiratori::btnStampaClick()
 {
-    outputCard(this, CardOutput::Preview, [this] { return memberCardReport({imgLogo->bitmap(), m_member}); }, kFailure);
+    outputCard(this, CardOutput::Preview, [this] { return memberCardReport({imgLogo->bitmap(), m_member}); }, kPreviewFailedReducePhoto);
 }

@@ -3,17 +3,12 @@
 #include "members/MemberCardReport.h"
 #include "members/PictureBox.h"
 #include "reports/CardOutput.h"
+#include "reports/PrintWarnings.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
 
 #include <QShowEvent>
-
-namespace {
-const QString kFailure = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
-    "Si consiglia di ridurre le dimensioni della foto.");
-}
 
 TfrmStampaTiratori::TfrmStampaTiratori(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))
 {
@@ -53,5 +48,5 @@ void TfrmStampaTiratori::btnAnnullaClick()
 
 void TfrmStampaTiratori::btnStampaClick()
 {
-    outputCard(this, CardOutput::Print, [this] { return memberCardReport({imgLogo->bitmap(), m_member}); }, kFailure);
+    outputCard(this, CardOutput::Print, [this] { return memberCardReport({imgLogo->bitmap(), m_member}); }, kPrintFailedReducePhoto);
 }

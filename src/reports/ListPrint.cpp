@@ -1,6 +1,7 @@
 #include "reports/ListPrint.h"
 
 #include "reports/ListReport.h"
+#include "reports/PrintWarnings.h"
 #include "reports/ReportOutput.h"
 #include "shell/Messages.h"
 
@@ -9,6 +10,6 @@ void printListReport(const QString& reportName, const QString& title, const QStr
     try {
         printReport(prepareReport(prepareListReport(reportName, title, lines)), parent);
     } catch (const std::exception&) {
-        showError(kListPrintFailed);
+        showError(kPrintFailedCheckPrinter);
     }
 }

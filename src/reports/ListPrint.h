@@ -5,9 +5,6 @@
 
 class QWidget;
 
-inline const QString kListPrintFailed = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\rAccertarsi che la stampante sia configurata correttamente.");
-
 // "Stampa" of a result-list window: prints its lines under the window's
 // title through the print dialog. A failure of the engine or the printer
 // is told with an error box; cancelling the dialog prints nothing.

@@ -5,6 +5,7 @@
 #include "members/TessereScadute.h"
 #include "members/TrovaTiratori.h"
 #include "reports/ListPrint.h"
+#include "reports/PrintWarnings.h"
 #include "reports/ReportOutput.h"
 #include "reports/ResultList.h"
 #include "storage/SchedaIscritto.h"
@@ -312,7 +313,7 @@ private Q_SLOTS:
             w.btnStampa->click();
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Error);
-            QCOMPARE(messages.lastText(), kListPrintFailed);
+            QCOMPARE(messages.lastText(), kPrintFailedCheckPrinter);
         }
         QVERIFY(w.isVisible());
     }
