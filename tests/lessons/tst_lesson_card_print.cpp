@@ -8,6 +8,7 @@
 #include "shell/Screens.h"
 #include "storage/SchedaLezione.h"
 #include "support/PdfText.h"
+#include "support/CardPrintWindows.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -345,28 +346,11 @@ private Q_SLOTS:
     void previewShowsTheEnginesPreviewWindow()
     {
         MessageRecorder messages;
-        QStringList shown;
-        bool previewVisible = false;
-        bool closed = false;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            shown.append(dialog->objectName().isEmpty() ? QLatin1String(dialog->metaObject()->className()) : dialog->objectName());
-            if (auto* window = dynamic_cast<TfrmAnteprimaLezione*>(dialog)) {
-                window->show();
-                window->btnStampa->click();
-                closed = !window->isVisible();
-            } else {
-                // The engine's preview: it shows, and is closed by the user.
-                dialog->show();
-                previewVisible = dialog->isVisible();
-                dialog->close();
-            }
-            return dialog->result();
-        });
-        w->cmdAnteprima->click();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.first(), QStringLiteral("frmAnteprimaLezione"));
-        QVERIFY(previewVisible);
-        QVERIFY(closed);
+        const PreviewRun run = runCardPreview(w, QStringLiteral("frmAnteprimaLezione"));
+        QCOMPARE(run.shown.size(), 2);
+        QCOMPARE(run.shown.first(), QStringLiteral("frmAnteprimaLezione"));
+        QVERIFY(run.previewVisible);
+        QVERIFY(run.windowClosed);
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -385,30 +369,16 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        QString opened;
-        QString title;
-        QSize size;
-        QString actionText;
-        QPoint centreOffset;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            opened = dialog->objectName();
-            title = dialog->windowTitle();
-            dialog->show();
-            size = dialog->size();
-            actionText = dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text();
-            centreOffset = dialog->frameGeometry().center() - w->frameGeometry().center();
-            dialog->close();
-            return dialog->result();
-        });
-        w->findChild<QAbstractButton*>(command)->click();
-        QCOMPARE(opened, name);
-        QCOMPARE(title, caption);
-        QCOMPARE(size, QSize(362, 287));
-        QCOMPARE(actionText, action);
-        QVERIFY2(centreOffset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
+        const OpenedCardWindow seen = openCardWindow(w, command);
+        QCOMPARE(seen.name, name);
+        QCOMPARE(seen.title, caption);
+        QCOMPARE(seen.size, QSize(362, 287));
+        QCOMPARE(seen.action, action);
+        QVERIFY2(seen.offsetFromCard.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(seen.offsetFromCard.x()).arg(seen.offsetFromCard.y())));
+        QVERIFY(seen.closedByAnnulla);
         // Each use builds its own window and frees it afterwards.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY(top->objectName() != name);
+        QVERIFY(!seen.leftBehind);
     }
 };
 

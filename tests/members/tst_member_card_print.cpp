@@ -5,6 +5,7 @@
 #include "members/StampaTiratori.h"
 #include "members/Tiratori.h"
 #include "support/PdfText.h"
+#include "support/CardPrintWindows.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -316,28 +317,11 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         PrintAnswer printer(pdfPath());
-        QStringList shown;
-        bool previewVisible = false;
-        bool closed = false;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            if (auto* window = dynamic_cast<TfrmAnteprimaTiratori*>(dialog)) {
-                shown.append(window->objectName());
-                window->show();
-                window->btnStampa->click();
-                closed = !window->isVisible();
-            } else {
-                shown.append(QLatin1String(dialog->metaObject()->className()));
-                dialog->show();
-                previewVisible = dialog->isVisible();
-                dialog->close();
-            }
-            return dialog->result();
-        });
-        card->cmdAnteprima->click();
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.first(), QStringLiteral("frmAnteprimaTiratori"));
-        QVERIFY(previewVisible);
-        QVERIFY(closed);
+        const PreviewRun run = runCardPreview(card, QStringLiteral("frmAnteprimaTiratori"));
+        QCOMPARE(run.shown.size(), 2);
+        QCOMPARE(run.shown.first(), QStringLiteral("frmAnteprimaTiratori"));
+        QVERIFY(run.previewVisible);
+        QVERIFY(run.windowClosed);
         QVERIFY(printer.documents.isEmpty());
         QVERIFY(messages.shown.isEmpty());
     }
@@ -357,29 +341,16 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        QString opened;
-        QString title;
-        QSize size;
-        QString actionText;
-        QPoint centreOffset;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            opened = dialog->objectName();
-            title = dialog->windowTitle();
-            dialog->show();
-            size = dialog->size();
-            actionText = dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text();
-            centreOffset = dialog->frameGeometry().center() - card->frameGeometry().center();
-            dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
-            return dialog->isVisible() ? -1 : dialog->result();
-        });
-        card->findChild<QAbstractButton*>(command)->click();
-        QCOMPARE(opened, name);
-        QCOMPARE(title, caption);
-        QCOMPARE(size, QSize(364, 287));
-        QCOMPARE(actionText, action);
-        QVERIFY2(centreOffset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(centreOffset.x()).arg(centreOffset.y())));
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY(top->objectName() != name);
+        const OpenedCardWindow seen = openCardWindow(card, command);
+        QCOMPARE(seen.name, name);
+        QCOMPARE(seen.title, caption);
+        QCOMPARE(seen.size, QSize(364, 287));
+        QCOMPARE(seen.action, action);
+        QVERIFY2(seen.offsetFromCard.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(seen.offsetFromCard.x()).arg(seen.offsetFromCard.y())));
+        QVERIFY(seen.closedByAnnulla);
+        // Each use builds its own window and frees it afterwards.
+        QVERIFY(!seen.leftBehind);
     }
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+// A card's print and preview commands, worked as a user does: which window a
+// command opens, how it looks, and the preview that "Mostra anteprima" shows.
+
+#include "support/TestSeams.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+
+// What a command's window showed before "Annulla" closed it.
+struct OpenedCardWindow {
+    QString name;
+    QString title;
+    QSize size;
+    QString action;          // the text of btnStampa
+    QPoint offsetFromCard;   // its centre against the card's
+    bool closedByAnnulla = false;
+    bool leftBehind = true;  // a window of that name still exists afterwards
+};
+
+inline OpenedCardWindow openCardWindow(QWidget* card, const QString& command)
+{
+    OpenedCardWindow seen;
+    ModalAnswerer operate([&](QDialog* dialog) {
+        seen.name = dialog->objectName();
+        seen.title = dialog->windowTitle();
+        dialog->show();
+        seen.size = dialog->size();
+        seen.action = dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->text();
+        seen.offsetFromCard = dialog->frameGeometry().center() - card->frameGeometry().center();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnAnnulla"))->click();
+        seen.closedByAnnulla = !dialog->isVisible();
+        dialog->close();
+        return dialog->result();
+    });
+    card->findChild<QAbstractButton*>(command)->click();
+    seen.leftBehind = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        seen.leftBehind = seen.leftBehind || top->objectName() == seen.name;
+    return seen;
+}
+
+// The dialogs "cmdAnteprima" then "Mostra anteprima" open, in order, named by
+// objectName or, for the engine's own preview, by class.
+struct PreviewRun {
+    QStringList shown;
+    bool previewVisible = false;
+    bool windowClosed = false;
+};
+
+inline PreviewRun runCardPreview(QWidget* card, const QString& windowName)
+{
+    PreviewRun run;
+    ModalAnswerer operate([&](QDialog* dialog) {
+        if (dialog->objectName() == windowName) {
+            run.shown.append(windowName);
+            dialog->show();
+            dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
+            run.windowClosed = !dialog->isVisible();
+        } else {
+            // The engine's preview: it shows, and is closed by the user.
+            run.shown.append(QLatin1String(dialog->metaObject()->className()));
+            dialog->show();
+            run.previewVisible = dialog->isVisible();
+            dialog->close();
+        }
+        return dialog->result();
+    });
+    card->findChild<QAbstractButton*>(QStringLiteral("cmdAnteprima"))->click();
+    return run;
+}
