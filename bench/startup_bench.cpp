@@ -1,6 +1,7 @@
-// Runs the start-up probe and the bare window side by side, interleaved, and
-// prints the medians and their ratios; then the probe's screen showings.
-//   startup_bench <startup_probe> <bare_window> [runs]
+// Runs the start-up probe, the bare window and the text window side by side,
+// interleaved, and prints the medians and their ratios to the bare window;
+// then the probe's screen showings.
+//   startup_bench <startup_probe> <bare_window> <text_window> [runs]
 
 #include "FirstPaint.h"
 
@@ -47,29 +48,32 @@ double median(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench <startup_probe> <bare_window> [runs]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_bench <startup_probe> <bare_window> <text_window> [runs]\n");
         return 2;
     }
     const QString probe = QString::fromLocal8Bit(argv[1]);
-    const QString bare = QString::fromLocal8Bit(argv[2]);
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 30;
 
-    std::vector<double> probeMs, bareMs, probeKiB, bareKiB;
+    // The probe, the bare window and the text window, in turn; the order
+    // rotates so that none profits from another's warm caches.
+    const QString programs[3] = {probe, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])};
+    std::vector<double> ms[3], kib[3];
     for (int i = 0; i < runs; ++i) {
-        // Alternate the order so that neither profits from the other's warm caches.
-        const bool probeFirst = i % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isProbe = (turn == 0) == probeFirst;
-            const QMap<QString, double> values = runOnce(isProbe ? probe : bare, {});
-            (isProbe ? probeMs : bareMs).push_back(values.value(QStringLiteral("startup_ms")));
-            (isProbe ? probeKiB : bareKiB).push_back(values.value(QStringLiteral("peak_kib")));
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (i + turn) % 3;
+            const QMap<QString, double> values = runOnce(programs[which], {});
+            ms[which].push_back(values.value(QStringLiteral("startup_ms")));
+            kib[which].push_back(values.value(QStringLiteral("peak_kib")));
         }
     }
-    const double pm = median(probeMs), bm = median(bareMs), pk = median(probeKiB), bk = median(bareKiB);
+    const double pm = median(ms[0]), bm = median(ms[1]), tm = median(ms[2]);
+    const double pk = median(kib[0]), bk = median(kib[1]), tk = median(kib[2]);
     std::printf("runs                    %d (interleaved)\n", runs);
-    std::printf("login painted           %8.1f ms   bare window %8.1f ms   ratio %.2f\n", pm, bm, pm / bm);
-    std::printf("peak memory then        %8.1f MiB  bare window %8.1f MiB  ratio %.2f\n", pk / 1024, bk / 1024, pk / bk);
+    std::printf("                        %-21s %-21s %s\n", "login window", "bare window", "one word of text");
+    std::printf("painted after exec      %8.1f ms (%.2f)     %8.1f ms (1.00)     %8.1f ms (%.2f)\n", pm, pm / bm, bm, tm, tm / bm);
+    std::printf("peak memory then        %8.1f MiB (%.2f)    %8.1f MiB (1.00)    %8.1f MiB (%.2f)\n", pk / 1024, pk / bk,
+                bk / 1024, tk / 1024, tk / bk);
 
     QMap<QString, std::vector<double>> showings;
     const int screenRuns = std::max(5, runs / 3);

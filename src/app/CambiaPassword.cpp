@@ -7,6 +7,7 @@
 #include "shell/Messages.h"
 #include "app/Password.h"
 #include "shell/PasswordFile.h"
+#include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
 #include "app/WindowSet.h"
 #include "storage/Text.h"
@@ -23,6 +24,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, window
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
+    imgLogo->setPixmap(prerenderedPicture(u"logo"));
     highlightByFrame(txtPasswordOld, effPasswordOld);
     highlightByFrame(txtPasswordNew, effPasswordNew);
     highlightByFrame(txtConferma, effConferma);

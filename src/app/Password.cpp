@@ -7,6 +7,7 @@
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
 #include "shell/PasswordFile.h"
+#include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
 #include "app/WindowSet.h"
 #include "app/Avvio.h"
@@ -19,6 +20,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, windowFlagsFor(Win
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
+    imgLogo->setPixmap(prerenderedPicture(u"logo"));
     highlightByFrame(txtPassword, effPassword);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     onEnterKey(txtPassword, [this] {

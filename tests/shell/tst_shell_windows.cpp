@@ -10,6 +10,7 @@
 #include "shell/FormatSettings.h"
 #include "app/Password.h"
 #include "shell/PasswordFile.h"
+#include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
 #include "app/Startup.h"
 #include "app/WindowSet.h"
@@ -20,6 +21,8 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QResource>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -418,6 +421,34 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->size(), w->minimumSize());
+    }
+
+    void logosAreTheirSvgAsDrawn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("login") << "frmPassword";
+        QTest::newRow("password change") << "frmCambiaPassword";
+    }
+    void logosAreTheirSvgAsDrawn()
+    {
+        // The logo is drawn when the program is built; it must be the
+        // picture the SVG gives now, pixel for pixel.
+        QFETCH(QString, window);
+        const QResource pixels(QStringLiteral(":/prerendered/logo.pixels"));
+        QVERIFY(pixels.isValid());
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+        const QLabel* logo = window == QLatin1String("frmPassword") ? frmPassword()->imgLogo
+                                                                    : frmCambiaPassword()->imgLogo;
+        const QImage drawn(QStringLiteral(":/pictures/logo.svg"));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(logo->pixmap().toImage(), drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    void aPictureNotDrawnAtBuildIsItsSvg()
+    {
+        const QImage svg = QImage(QStringLiteral(":/pictures/lista_logo.svg")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!svg.isNull());
+        QCOMPARE(prerenderedPicture(u"lista_logo").toImage(), svg);
     }
 
     void titlesAreTheCaptionsAlone()
