@@ -84,4 +84,17 @@ inline void reportStartUp()
         std::_Exit(0);
 }
 
+// The yardsticks' run: shows `window` at the login window's size, reports
+// the start-up at its first paint and ends.
+inline int showAndReport(QWidget& window)
+{
+    window.resize(360, 378);
+    new AfterFirstPaint(&window, [] {
+        reportStartUp();
+        QCoreApplication::quit();
+    });
+    window.show();
+    return QCoreApplication::exec();
+}
+
 }

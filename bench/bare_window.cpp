@@ -10,11 +10,5 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(360, 378);
-    new bench::AfterFirstPaint(&window, [] {
-        bench::reportStartUp();
-        QCoreApplication::quit();
-    });
-    window.show();
-    return app.exec();
+    return bench::showAndReport(window);
 }

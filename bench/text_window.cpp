@@ -13,11 +13,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Password"));
     window.setFont(QFont(QStringLiteral("Verdana"), 9));
-    window.resize(360, 378);
-    new bench::AfterFirstPaint(&window, [] {
-        bench::reportStartUp();
-        QCoreApplication::quit();
-    });
-    window.show();
-    return app.exec();
+    return bench::showAndReport(window);
 }
