@@ -1,0 +1,46 @@
+#pragma once
+
+#include "reports/CardOutput.h"
+#include "reports/Report.h"
+#include "shell/Commands.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <utility>
+
+// What the preview and print windows of the cards share: a fixed dialog on
+// its own layout with the commands btnAnnulla (closes it) and btnStampa
+// (builds the card's page and previews or prints it as one guarded step,
+// reports/CardOutput.h). A card's windows add how its page is built.
+template <typename Layout>
+class CardOutputWindow : public QDialog, public Layout {
+public:
+    void btnAnnullaClick() { close(); }
+    void btnStampaClick()
+    {
+        outputCard(this, m_output, [this] { return buildReport(); }, m_failureWarning);
+    }
+
+protected:
+    CardOutputWindow(QWidget* parent, CardOutput output, QString failureWarning)
+        : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)), m_output(output),
+          m_failureWarning(std::move(failureWarning))
+    {
+        applyFormatSettings();
+        this->setupUi(this);
+        prepareWindow(this, WindowStyle::Fixed);
+        connectCommands(this, {
+            {this->btnAnnulla, &CardOutputWindow::btnAnnullaClick},
+            {this->btnStampa, &CardOutputWindow::btnStampaClick},
+        });
+    }
+
+    virtual Report buildReport() const = 0;
+
+private:
+    CardOutput m_output;
+    QString m_failureWarning;
+};
