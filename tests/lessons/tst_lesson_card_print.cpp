@@ -300,21 +300,9 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         MessageRecorder messages;
         PrintAnswer printer(answer);
-        bool closed = false;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            dialog->show();
-            qobject_cast<QPushButton*>(dialog->findChild<QWidget*>(QStringLiteral("btnStampa")))->click();
-            closed = !dialog->isVisible();
-            return dialog->result();
-        });
-        w->cmdStampa->click();
+        QVERIFY(printThroughCardWindow(w));
         QCOMPARE(printer.documents, QStringList{QStringLiteral("Scheda Lezione")});
-        QVERIFY(closed);
-        QCOMPARE(messages.shown.size(), warning.isEmpty() ? 0 : 1);
-        if (!warning.isEmpty()) {
-            QCOMPARE(messages.lastKind(), MessageKind::Warning);
-            QCOMPARE(messages.lastText(), warning);
-        }
+        QCOMPARE(messages.shown, expectedWarning(warning));
         QVERIFY(w->isVisible());
     }
 
@@ -369,16 +357,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        const OpenedCardWindow seen = openCardWindow(w, command);
-        QCOMPARE(seen.name, name);
-        QCOMPARE(seen.title, caption);
-        QCOMPARE(seen.size, QSize(362, 287));
-        QCOMPARE(seen.action, action);
-        QVERIFY2(seen.offsetFromCard.manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(seen.offsetFromCard.x()).arg(seen.offsetFromCard.y())));
-        QVERIFY(seen.closedByAnnulla);
-        // Each use builds its own window and frees it afterwards.
-        QVERIFY(!seen.leftBehind);
+        checkCardWindow(w, command, name, caption, QSize(362, 287), action);
     }
 };
 

@@ -293,24 +293,9 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         MessageRecorder messages;
         PrintAnswer printer(answer);
-        bool closed = false;
-        ModalAnswerer operate([&](QDialog* dialog) {
-            auto* window = dynamic_cast<TfrmStampaTiratori*>(dialog);
-            if (!window)
-                return 0;
-            window->show();
-            window->btnStampa->click();
-            closed = !window->isVisible();
-            return window->result();
-        });
-        card->cmdStampa->click();
+        QVERIFY(printThroughCardWindow(card));
         QCOMPARE(printer.documents, QStringList{QStringLiteral("Scheda Iscritto")});
-        QVERIFY(closed);
-        QCOMPARE(messages.shown.size(), warning.isEmpty() ? 0 : 1);
-        if (!warning.isEmpty()) {
-            QCOMPARE(messages.lastKind(), MessageKind::Warning);
-            QCOMPARE(messages.lastText(), warning);
-        }
+        QCOMPARE(messages.shown, expectedWarning(warning));
     }
 
     void previewShowsTheEnginesPreviewWindow()
@@ -341,16 +326,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        const OpenedCardWindow seen = openCardWindow(card, command);
-        QCOMPARE(seen.name, name);
-        QCOMPARE(seen.title, caption);
-        QCOMPARE(seen.size, QSize(364, 287));
-        QCOMPARE(seen.action, action);
-        QVERIFY2(seen.offsetFromCard.manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(seen.offsetFromCard.x()).arg(seen.offsetFromCard.y())));
-        QVERIFY(seen.closedByAnnulla);
-        // Each use builds its own window and frees it afterwards.
-        QVERIFY(!seen.leftBehind);
+        checkCardWindow(card, command, name, caption, QSize(364, 287), action);
     }
 };
 

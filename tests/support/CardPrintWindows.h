@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QtTest>
 
 // What a command's window showed before "Annulla" closed it.
 struct OpenedCardWindow {
@@ -40,6 +41,49 @@ inline OpenedCardWindow openCardWindow(QWidget* card, const QString& command)
     for (QWidget* top : QApplication::topLevelWidgets())
         seen.leftBehind = seen.leftBehind || top->objectName() == seen.name;
     return seen;
+}
+
+// Checks the window `command` opens: its name, caption, size and action, over
+// the card's centre, closed by "Annulla" and freed afterwards (each use
+// builds its own window).
+inline void checkCardWindow(QWidget* card, const QString& command, const QString& name, const QString& caption,
+                            const QSize& size, const QString& action)
+{
+    const OpenedCardWindow seen = openCardWindow(card, command);
+    QCOMPARE(seen.name, name);
+    QCOMPARE(seen.title, caption);
+    QCOMPARE(seen.size, size);
+    QCOMPARE(seen.action, action);
+    QVERIFY2(seen.offsetFromCard.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(seen.offsetFromCard.x()).arg(seen.offsetFromCard.y())));
+    QVERIFY(seen.closedByAnnulla);
+    QVERIFY(!seen.leftBehind);
+}
+
+// "cmdStampa", then "Stampa" in the window it opens; whether that window
+// closed afterwards.
+inline bool printThroughCardWindow(QWidget* card)
+{
+    bool closed = false;
+    ModalAnswerer operate([&](QDialog* dialog) {
+        auto* stampa = dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"));
+        if (!stampa)
+            return 0;
+        dialog->show();
+        stampa->click();
+        closed = !dialog->isVisible();
+        return dialog->result();
+    });
+    card->findChild<QAbstractButton*>(QStringLiteral("cmdStampa"))->click();
+    return closed;
+}
+
+// What the card's print shows: nothing, or the one warning `warning`.
+inline QList<QPair<MessageKind, QString>> expectedWarning(const QString& warning)
+{
+    if (warning.isEmpty())
+        return {};
+    return {{MessageKind::Warning, warning}};
 }
 
 // The dialogs "cmdAnteprima" then "Mostra anteprima" open, in order, named by
