@@ -7,6 +7,7 @@
 #include "lessons/StampaLezione.h"
 #include "shell/Screens.h"
 #include "storage/SchedaLezione.h"
+#include "support/CourseRoad.h"
 #include "support/PdfText.h"
 #include "support/CardPrintWindows.h"
 #include "support/TestSeams.h"
@@ -94,14 +95,7 @@ class TestLessonCardPrint : public QObject {
     QList<PdfPage> printCard()
     {
         PrintAnswer printer(pdfPath());
-        ModalAnswerer answer([](QDialog* dialog) {
-            if (auto* print = dynamic_cast<TfrmStampaLezione*>(dialog)) {
-                print->show();
-                print->btnStampa->click();
-            }
-            return dialog->result();
-        });
-        w->cmdStampa->click();
+        printThroughCardWindow(w);
         return readPdfPages(pdfPath());
     }
 
@@ -121,13 +115,7 @@ private Q_SLOTS:
     {
         m_program = std::make_unique<WindowSetFixture>(kToday);
         writeLessons(5);
-        // The road the user takes: the course list opens the course.
-        showScreen(frmAvvio());
-        frmAvvio()->imgApp03->click();
-        TfrmApriCatalogo* list = frmApriCatalogo();
-        list->lstFiles->item(0)->setSelected(true);
-        list->btnApri->click();
-        w = frmCorsi();
+        w = openFirstCourse();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 

@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
+#include "support/CourseRoad.h"
 #include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -120,13 +121,7 @@ private Q_SLOTS:
         QFile course(courseFile());
         QVERIFY(course.open(QIODevice::WriteOnly));
         course.close();
-        // The road the user takes: the course list opens the course.
-        showScreen(frmAvvio());
-        frmAvvio()->imgApp03->click();
-        TfrmApriCatalogo* list = frmApriCatalogo();
-        list->lstFiles->item(0)->setSelected(true);
-        list->btnApri->click();
-        w = frmCorsi();
+        w = openFirstCourse();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 

@@ -124,14 +124,7 @@ class TestMemberCardPrint : public QObject {
     QList<PdfPage> printCard()
     {
         PrintAnswer printer(pdfPath());
-        ModalAnswerer answer([](QDialog* dialog) {
-            if (auto* print = dynamic_cast<TfrmStampaTiratori*>(dialog)) {
-                print->show();
-                print->btnStampa->click();
-            }
-            return dialog->result();
-        });
-        card->cmdStampa->click();
+        printThroughCardWindow(card);
         return readPdfPages(pdfPath());
     }
 
