@@ -2,6 +2,7 @@
 #include "shell/PasswordFile.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SchedaLezione.h"
+#include "support/RawFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,19 +28,6 @@ QByteArray records(int n, int tail = 0)
     for (int k = 1; k <= n; ++k)
         bytes += QByteArray(S, char('0' + k));
     return bytes + QByteArray(tail, '~');
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 struct ChildResult {

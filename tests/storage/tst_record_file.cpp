@@ -3,6 +3,7 @@
 #include "storage/FileLock.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
+#include "support/RawFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,21 +43,6 @@ QByteArray fileContents(int n, int tail = 0)
     for (int k = 1; k <= n; ++k)
         bytes += recordNumber(k);
     return bytes + QByteArray(tail, '\x7E');
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readRaw(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
 }
 
 // Permissions mean nothing to root: the probe tells whether a test on them can run.
