@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -321,6 +323,61 @@ private Q_SLOTS:
         OpenRecorder recorder;
         TMisc::Open(command);
         QCOMPARE(recorder.opened, QStringList{command});
+    }
+
+    // The desktop's opener gets the bare target; when it is missing or
+    // fails, a plain message says what could not be opened and where.
+    void desktopOpenerFailureIsSaid_data()
+    {
+        QTest::addColumn<QString>("opener");  // "" for a missing program
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        const QString file = QStringLiteral("/tmp/Documenti Allegati/referto è.pdf");
+        const QString fileFailed =
+            QStringLiteral("Non è stato possibile aprire il file.\n\nIl file si trova in:\n") + file;
+        const QString mailFailed = QStringLiteral("Non è stato possibile aprire l'indirizzo:\nmailto:a@b.it");
+        QTest::newRow("file opened") << "exit 0" << QString(QLatin1Char('"') + file + QLatin1Char('"')) << "";
+        QTest::newRow("file, opener fails") << "exit 4" << QString(QLatin1Char('"') + file + QLatin1Char('"'))
+                                            << fileFailed;
+        QTest::newRow("file, no opener") << "" << QString(QLatin1Char('"') + file + QLatin1Char('"')) << fileFailed;
+        QTest::newRow("e-mail, opener fails") << "exit 3" << "\"mailto:a@b.it\"" << mailFailed;
+    }
+    void desktopOpenerFailureIsSaid()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString seen = dir.filePath(QStringLiteral("argomento"));
+        QString program = dir.filePath(QStringLiteral("mancante"));
+        if (!opener.isEmpty()) {
+            program = dir.filePath(QStringLiteral("apri"));
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + seen.toUtf8() + "'\n" + opener.toUtf8() + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        setDesktopOpener(program);
+        MessageRecorder messages;
+        TMisc::Open(command);
+        if (!opener.isEmpty()) {
+            QTRY_VERIFY(QFileInfo(seen).size() > 0);
+            QFile argument(seen);
+            QVERIFY(argument.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(argument.readAll()), desktopUrlFor(command).isLocalFile()
+                                                               ? desktopUrlFor(command).toLocalFile()
+                                                               : desktopUrlFor(command).toString());
+        }
+        if (message.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QTRY_COMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Plain);
+            QCOMPARE(messages.lastText(), message);
+        }
+        setDesktopOpener(QStringLiteral("xdg-open"));
     }
 };
 
