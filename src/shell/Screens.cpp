@@ -1,11 +1,17 @@
 #include "shell/Screens.h"
 
+#include "shell/EventHook.h"
 #include "shell/WindowFrame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 std::function<QWidget*()>& homeScreen()
@@ -15,6 +21,9 @@ std::function<QWidget*()>& homeScreen()
 }
 
 const char* const kStyleProperty = "zefiranoWindowStyle";
+
+// How long after showing a dialog the window manager is given to frame it.
+constexpr int kSettleTime = 1000;
 
 WindowStyle styleOf(const QWidget* window)
 {
@@ -30,6 +39,61 @@ void centre(QWidget* window)
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }
+
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// The frame the window manager drew around the last dialog: until a
+// dialog is mapped its own frame is unknown, and the next one is framed
+// alike.
+QMargins& lastDialogFrame()
+{
+    static QMargins margins;
+    return margins;
+}
+
+// Where the frame of `window` goes so that its centre is the owner's.
+QPoint frameTopLeftOver(const QWidget* window, const QWidget* owner, const QMargins& margins)
+{
+    QRect frame(QPoint(), window->size().grownBy(margins));
+    frame.moveCenter(owner->frameGeometry().center());
+    return frame.topLeft();
+}
+}
+
+void centreOverOwnerWhenShown(QWidget* window)
+{
+    // Qt places a dialog by guessing its frame (10 pixels a side, 40 on top)
+    // and centring the client area; the frame is centred here instead, with
+    // the frame of the last dialog, and once more when the window manager
+    // has drawn this one if it turned out otherwise.
+    auto settling = std::make_shared<bool>(false);
+    onEvent(window, [window, settling](QEvent* event) {
+        const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible())
+            return false;
+        if (event->type() == QEvent::Show) {
+            const QMargins guess = lastDialogFrame().isNull() ? frameMargins(owner) : lastDialogFrame();
+            window->move(frameTopLeftOver(window, owner, guess));
+            *settling = true;
+            QTimer::singleShot(kSettleTime, window, [settling] { *settling = false; });
+        } else if (event->type() == QEvent::Move && *settling && window->isVisible()) {
+            const QMargins drawn = frameMargins(window);
+            if (drawn.isNull())
+                return false;
+            lastDialogFrame() = drawn;
+            *settling = false;
+            const QPoint wanted = frameTopLeftOver(window, owner, drawn);
+            if ((window->frameGeometry().topLeft() - wanted).manhattanLength() > 1)
+                window->move(wanted);
+        }
+        return false;
+    });
 }
 
 Qt::WindowFlags windowFlagsFor(WindowStyle style)
@@ -51,6 +115,7 @@ void prepareWindow(QWidget* window, WindowStyle style)
     if (style == WindowStyle::Fixed) {
         window->setFixedSize(fixedSize);
         frameWithTitleOnly(window);
+        centreOverOwnerWhenShown(window);
     }
 }
 

@@ -20,6 +20,10 @@ Qt::WindowFlags windowFlagsFor(WindowStyle style);
 // window's constructor after its layout is set up.
 void prepareWindow(QWidget* window, WindowStyle style);
 
+// Centres a dialog's frame over its owner's whenever it is shown: what
+// prepareWindow does for every fixed window, and other dialogs ask for.
+void centreOverOwnerWhenShown(QWidget* window);
+
 // Shows a screen in its style, raised and active.
 void showScreen(QWidget* screen);
 
