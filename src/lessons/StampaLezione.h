@@ -7,5 +7,5 @@
 // Prints the lesson card of the lesson card window through the print dialog.
 class TfrmStampaLezione : public LessonCardOutputWindow<Ui::TfrmStampaLezione> {
 public:
-    explicit TfrmStampaLezione(QWidget* parent = nullptr) : LessonCardOutputWindow(parent, CardOutput::Print, kPrintFailedCheckPrinter) {}
+    explicit TfrmStampaLezione(QWidget* parent = nullptr) : LessonCardOutputWindow(parent, CardOutput::Print, {kPreviewFailedCheckPrinter, kPrintFailedCheckPrinter}) {}
 };

@@ -8,5 +8,5 @@
 // report engine's preview.
 class TfrmAnteprimaTiratori : public MemberCardOutputWindow<Ui::TfrmAnteprimaTiratori> {
 public:
-    explicit TfrmAnteprimaTiratori(QWidget* parent = nullptr) : MemberCardOutputWindow(parent, CardOutput::Preview, kPreviewFailedReducePhoto) {}
+    explicit TfrmAnteprimaTiratori(QWidget* parent = nullptr) : MemberCardOutputWindow(parent, CardOutput::Preview, {kPreviewFailedReducePhoto, kPrintFailedReducePhoto}) {}
 };

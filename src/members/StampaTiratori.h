@@ -8,5 +8,5 @@
 // the print dialog.
 class TfrmStampaTiratori : public MemberCardOutputWindow<Ui::TfrmStampaTiratori> {
 public:
-    explicit TfrmStampaTiratori(QWidget* parent = nullptr) : MemberCardOutputWindow(parent, CardOutput::Print, kPrintFailedReducePhoto) {}
+    explicit TfrmStampaTiratori(QWidget* parent = nullptr) : MemberCardOutputWindow(parent, CardOutput::Print, {kPreviewFailedReducePhoto, kPrintFailedReducePhoto}) {}
 };

@@ -9,17 +9,17 @@
 #include <exception>
 
 void outputCard(QDialog* window, CardOutput output, const std::function<Report()>& build,
-                const QString& failureWarning)
+                const CardWarnings& warnings)
 {
     try {
         const PreparedReport pages = prepareReport(build());
         if (output == CardOutput::Preview)
-            previewReport(pages, window);
+            previewReport(pages, window, warnings.printFailed);
         else
             printReport(pages, window);
     } catch (const std::exception&) {
         // Whatever failed, the card on screen is left as it was.
-        showWarning(failureWarning);
+        showWarning(output == CardOutput::Preview ? warnings.previewFailed : warnings.printFailed);
     }
     window->close();
 }

@@ -21,13 +21,12 @@ public:
     void btnAnnullaClick() { close(); }
     void btnStampaClick()
     {
-        outputCard(this, m_output, [this] { return buildReport(); }, m_failureWarning);
+        outputCard(this, m_output, [this] { return buildReport(); }, m_warnings);
     }
 
 protected:
-    CardOutputWindow(QWidget* parent, CardOutput output, QString failureWarning)
-        : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)), m_output(output),
-          m_failureWarning(std::move(failureWarning))
+    CardOutputWindow(QWidget* parent, CardOutput output, CardWarnings warnings)
+        : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)), m_output(output), m_warnings(std::move(warnings))
     {
         applyFormatSettings();
         this->setupUi(this);
@@ -42,5 +41,5 @@ protected:
 
 private:
     CardOutput m_output;
-    QString m_failureWarning;
+    CardWarnings m_warnings;
 };

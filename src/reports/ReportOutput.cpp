@@ -2,6 +2,7 @@
 
 #include "reports/ReportPreview.h"
 #include "shell/Modal.h"
+#include "shell/Screens.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -29,25 +30,47 @@ void setPrintProgressHandler(PageProgress handler)
     progressHandler() = std::move(handler);
 }
 
+namespace {
+
+// The progress of a long print, built only once the print dialog has been
+// accepted and the pages are being drawn: a QProgressDialog starts its own
+// timer to show itself when it is built, and over an open print dialog it
+// would take the dialog's input.
+std::unique_ptr<QProgressDialog> progressWindow(int sheets, QWidget* parent)
+{
+    const QString title = QStringLiteral(" Stampa documento");
+    auto window = std::make_unique<QProgressDialog>(QStringLiteral("Stampa in corso..."), QStringLiteral("Annulla"),
+                                                    0, sheets, parent);
+    window->setObjectName(QStringLiteral("StampaInCorso"));
+    window->setWindowTitle(title);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setAutoClose(false);
+    window->setAutoReset(false);
+    // Room for the title beside the window manager's buttons.
+    window->setMinimumWidth(qMax(window->sizeHint().width(), window->fontMetrics().horizontalAdvance(title) + 200));
+    window->setMinimumDuration(500);
+    centreOverOwnerWhenShown(window.get());
+    return window;
+}
+
+}  // namespace
+
 PrintOutcome printReport(const PreparedReport& pages, QWidget* parent)
 {
-    const int total = int(pages.pages.size());
-    std::unique_ptr<QProgressDialog> window;
-    PageProgress progress = progressHandler();
-    if (!progress && total >= kPagesWorthProgress) {
-        window = std::make_unique<QProgressDialog>(QStringLiteral("Stampa in corso..."), QStringLiteral("Annulla"), 0,
-                                                   total, parent);
-        window->setObjectName(QStringLiteral("StampaInCorso"));
-        window->setWindowTitle(QStringLiteral(" Stampa documento"));
-        window->setWindowModality(Qt::ApplicationModal);
-        window->setMinimumDuration(500);
-        progress = [&window](int done, int) {
-            window->setValue(done);
-            QApplication::processEvents();
-            return !window->wasCanceled();
-        };
-    }
-    return printDocument(parent, pages.report.name, sheetLayout(pages.report), [&](QPagedPaintDevice& device) {
+    const int pageCount = int(pages.pages.size());
+    return printDocument(parent, pages.report.name, sheetLayout(pages.report), pageCount,
+                         [&](QPagedPaintDevice& device, const PageSelection& selection) {
+        const int sheets = int(sheetOrder(pageCount, selection).size());
+        std::unique_ptr<QProgressDialog> window;
+        PageProgress progress = progressHandler();
+        if (!progress && sheets >= kPagesWorthProgress) {
+            window = progressWindow(sheets, parent);
+            progress = [&window](int done, int) {
+                window->setValue(done);
+                QApplication::processEvents();
+                return !window->wasCanceled();
+            };
+        }
         auto* printer = dynamic_cast<QPrinter*>(&device);
         return paintReport(pages, device, [&](int done, int all) {
             if (!progress || progress(done, all))
@@ -56,13 +79,13 @@ PrintOutcome printReport(const PreparedReport& pages, QWidget* parent)
             if (printer)
                 printer->abort();
             return false;
-        });
+        }, selection);
     });
 }
 
-void previewReport(const PreparedReport& pages, QWidget* parent)
+void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning)
 {
-    std::unique_ptr<TReportPreview> preview = std::make_unique<TReportPreview>(pages, parent);
+    auto preview = std::make_unique<TReportPreview>(pages, printFailureWarning, parent);
     if (!preview->error().isEmpty())
         throw ReportError(preview->error());
     showModal(preview.get());

@@ -11,8 +11,9 @@ class QWidget;
 PrintOutcome printReport(const PreparedReport& pages, QWidget* parent);
 
 // Shows prepared pages in the engine's modal preview window, at 100 %, with
-// print, zoom, full screen and close.
-void previewReport(const PreparedReport& pages, QWidget* parent);
+// print, zoom, full screen and close; a print from there that fails shows
+// `printFailureWarning`.
+void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning);
 
 // Tests follow a long print: the handler replaces the progress window, gets
 // each page done and returns false to press "Annulla".

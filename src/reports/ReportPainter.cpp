@@ -156,24 +156,46 @@ QPageLayout sheetLayout(const Report& report)
     return layout;
 }
 
-bool paintReport(const PreparedReport& pages, QPagedPaintDevice& device, const PageProgress& progress)
+QList<int> sheetOrder(int pageCount, const PageSelection& selection)
+{
+    QList<int> chosen;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (selection.includes(page))
+            chosen.append(page - 1);
+    }
+    const int copies = qMax(1, selection.copies);
+    QList<int> sheets;
+    sheets.reserve(chosen.size() * copies);
+    if (selection.collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            sheets.append(chosen);
+    } else {
+        for (int page : chosen)
+            sheets.append(QList<int>(copies, page));
+    }
+    return sheets;
+}
+
+bool paintReport(const PreparedReport& pages, QPagedPaintDevice& device, const PageProgress& progress,
+                 const PageSelection& selection)
 {
     const Report& report = pages.report;
     if (!device.setPageLayout(sheetLayout(report)))
         throw ReportError(QStringLiteral("the device does not take the page of %1").arg(report.name));
 
+    const QList<int> sheets = sheetOrder(int(pages.pages.size()), selection);
     QPainter painter;
     if (!painter.begin(&device))
         throw ReportError(QStringLiteral("cannot paint %1 on the device").arg(report.name));
     painter.setRenderHint(QPainter::Antialiasing);
     SheetPainter sheet(painter, device.logicalDpiX() / 25.4);
-    const int total = int(pages.pages.size());
+    const int total = int(sheets.size());
     for (int i = 0; i < total; ++i) {
         if (i > 0 && !device.newPage()) {
             painter.end();
-            throw ReportError(QStringLiteral("cannot start page %1 of %2").arg(i + 1).arg(report.name));
+            throw ReportError(QStringLiteral("cannot start page %1 of %2").arg(sheets.at(i) + 1).arg(report.name));
         }
-        for (const PlacedObject& placed : pages.pages.at(i).objects)
+        for (const PlacedObject& placed : pages.pages.at(sheets.at(i)).objects)
             sheet.paint(placed, pages.objectOf(placed));
         if (progress && !progress(i + 1, total)) {
             painter.end();

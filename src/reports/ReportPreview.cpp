@@ -2,6 +2,8 @@
 
 #include "reports/ReportOutput.h"
 #include "reports/ReportPainter.h"
+#include "shell/Messages.h"
+#include "shell/Screens.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
@@ -9,12 +11,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <utility>
+
 namespace {
 constexpr double kZoomStep = 1.25;
 }
 
-TReportPreview::TReportPreview(const PreparedReport& pages, QWidget* parent)
-    : QDialog(parent, Qt::Window), m_pages(pages), m_printer(new QPrinter(QPrinter::ScreenResolution))
+TReportPreview::TReportPreview(const PreparedReport& pages, QString printFailureWarning, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_pages(pages), m_printer(new QPrinter(QPrinter::ScreenResolution)),
+      m_printFailureWarning(std::move(printFailureWarning))
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral(" Anteprima di stampa - ") + pages.report.name);
@@ -57,6 +63,7 @@ TReportPreview::TReportPreview(const PreparedReport& pages, QWidget* parent)
     layout->addWidget(tools);
     layout->addWidget(m_view);
     resize(1000, 760);
+    centreOverOwnerWhenShown(this);
 }
 
 TReportPreview::~TReportPreview()
@@ -67,7 +74,13 @@ TReportPreview::~TReportPreview()
 
 void TReportPreview::printClick()
 {
-    printReport(m_pages, this);
+    // Called from the window's own command: nothing may escape into the
+    // event loop.
+    try {
+        printReport(m_pages, this);
+    } catch (const std::exception&) {
+        showWarning(m_printFailureWarning);
+    }
 }
 
 void TReportPreview::zoomInClick()

@@ -9,9 +9,11 @@ class QPrinter;
 
 // The engine's preview window: the prepared pages at 100 %, with print,
 // zoom, full screen and close. The pages are only looked at, never edited.
+// A print from it that fails shows `printFailureWarning` and leaves the
+// preview open.
 class TReportPreview : public QDialog {
 public:
-    TReportPreview(const PreparedReport& pages, QWidget* parent = nullptr);
+    TReportPreview(const PreparedReport& pages, QString printFailureWarning, QWidget* parent = nullptr);
     ~TReportPreview() override;
 
     QPrintPreviewWidget* view() const { return m_view; }
@@ -29,4 +31,5 @@ private:
     QPrinter* m_printer;
     QPrintPreviewWidget* m_view;
     QString m_error;
+    QString m_printFailureWarning;
 };

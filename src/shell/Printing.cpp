@@ -19,7 +19,7 @@ PrintHandler& handler()
 // A PDF goes to a temporary file beside its place, which replaces the file
 // only once the document is whole and on the disk.
 PrintOutcome printToPdf(const QString& path, const QString& documentName, const QPageLayout& layout,
-                        const PaintJob& paint)
+                        const PageSelection& selection, const PaintJob& paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -30,7 +30,7 @@ PrintOutcome printToPdf(const QString& path, const QString& documentName, const 
         writer.setTitle(documentName);
         writer.setCreator(QStringLiteral("Zefirano"));
         writer.setPageLayout(layout);
-        whole = paint(writer);
+        whole = paint(writer, selection);
     }
     if (!whole) {
         file.cancelWriting();
@@ -41,6 +41,21 @@ PrintOutcome printToPdf(const QString& path, const QString& documentName, const 
     return PrintOutcome::Printed;
 }
 
+// The pages and copies the accepted dialog asks for. A printer that makes
+// its own copies (a CUPS queue) gets one copy to print; a PDF file or a
+// printer that cannot has them painted one after the other.
+PageSelection chosenPages(const QPrinter& printer, bool toPdf)
+{
+    PageSelection selection;
+    if (printer.printRange() == QPrinter::PageRange)
+        selection.pages = printer.pageRanges();
+    if (toPdf || !printer.supportsMultipleCopies()) {
+        selection.copies = qMax(1, printer.copyCount());
+        selection.collate = printer.collateCopies();
+    }
+    return selection;
+}
+
 }  // namespace
 
 void setPrintHandler(PrintHandler h)
@@ -48,14 +63,14 @@ void setPrintHandler(PrintHandler h)
     handler() = std::move(h);
 }
 
-PrintOutcome printDocument(QWidget* parent, const QString& documentName, const QPageLayout& layout,
+PrintOutcome printDocument(QWidget* parent, const QString& documentName, const QPageLayout& layout, int pageCount,
                            const PaintJob& paint)
 {
     if (handler()) {
-        const QString path = handler()(documentName);
-        if (path.isEmpty())
+        const PrintRequest request = handler()(documentName);
+        if (request.pdf.isEmpty())
             return PrintOutcome::Cancelled;
-        return printToPdf(path, documentName, layout, paint);
+        return printToPdf(request.pdf, documentName, layout, request.selection, paint);
     }
 
     QPrinter printer(QPrinter::HighResolution);
@@ -63,11 +78,18 @@ PrintOutcome printDocument(QWidget* parent, const QString& documentName, const Q
     printer.setPageLayout(layout);
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setMinMax(1, qMax(1, pageCount));
     if (dialog.exec() != QDialog::Accepted)
         return PrintOutcome::Cancelled;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return printToPdf(printer.outputFileName(), documentName, printer.pageLayout(), paint);
-    if (!paint(printer))
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const PageSelection selection = chosenPages(printer, toPdf);
+    if (toPdf)
+        return printToPdf(printer.outputFileName(), documentName, printer.pageLayout(), selection, paint);
+    if (!paint(printer, selection))
         return PrintOutcome::Cancelled;
     if (printer.printerState() == QPrinter::Error)
         throw ReportError(QStringLiteral("the printer reported an error"));

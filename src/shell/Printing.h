@@ -1,27 +1,42 @@
 #pragma once
 
+#include "shell/PageSelection.h"
+
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QPagedPaintDevice;
 class QWidget;
 
-// Paints a document on the device it is given; returns false when it was
-// stopped before the end (the print is then dropped, not half printed).
-using PaintJob = std::function<bool(QPagedPaintDevice& device)>;
+// Paints the chosen pages and copies of a document on the device it is
+// given; returns false when it was stopped before the end (the print is then
+// dropped, not half printed).
+using PaintJob = std::function<bool(QPagedPaintDevice& device, const PageSelection& selection)>;
 
 enum class PrintOutcome { Printed, Cancelled };
 
-// Prints through the platform's print dialog. Cancelling the dialog prints
-// nothing; a print to a PDF file writes the whole file before it replaces
-// one already there, so a stopped or failed job leaves the old file in place.
-// Raises ReportError when the printer or the file cannot be written.
-PrintOutcome printDocument(QWidget* parent, const QString& documentName, const QPageLayout& layout,
+// Prints through the platform's print dialog, which offers the pages 1 to
+// `pageCount`; the job paints the pages and copies the dialog returns, once
+// it has been accepted. Cancelling the dialog prints nothing; a print to a
+// PDF file writes the whole file before it replaces one already there, so a
+// stopped or failed job leaves the old file in place. Raises ReportError when
+// the printer or the file cannot be written.
+PrintOutcome printDocument(QWidget* parent, const QString& documentName, const QPageLayout& layout, int pageCount,
                            const PaintJob& paint);
 
+// What a test answers in place of the print dialog: the PDF file to print
+// into (empty cancels) and the pages and copies chosen.
+struct PrintRequest {
+    QString pdf;
+    PageSelection selection;
+
+    PrintRequest(QString path = {}, PageSelection chosen = {}) : pdf(std::move(path)), selection(std::move(chosen)) {}
+};
+
 // Tests answer the print dialog: the handler gets the document's name and
-// returns the PDF file to print into, or an empty string to cancel.
-using PrintHandler = std::function<QString(const QString& documentName)>;
+// returns what the user chose. While it runs, the dialog is "open".
+using PrintHandler = std::function<PrintRequest(const QString& documentName)>;
 void setPrintHandler(PrintHandler handler);  // empty: the real dialog again

@@ -6,6 +6,8 @@
 #include "support/TestSeams.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPageRanges>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QTimer>
@@ -19,6 +21,30 @@ PreparedReport listOf(int lines)
     for (int i = 1; i <= lines; ++i)
         all.append(QStringLiteral("Riga%1").arg(i));
     return prepareReport(prepareListReport(QStringLiteral("Riepilogo dati"), QStringLiteral("Riepilogo"), all));
+}
+
+// The first list line of each printed page, which names the page.
+QStringList firstLines(const QString& pdf)
+{
+    QStringList first;
+    for (const PdfPage& page : readPdfPages(pdf)) {
+        for (const PdfWord& word : page.words) {
+            if (word.text.startsWith(QLatin1String("Riga"))) {
+                first.append(word.text);
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+QProgressDialog* progressWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(top))
+            return progress;
+    }
+    return nullptr;
 }
 
 void trigger(QWidget* window, const char* action)
@@ -71,7 +97,7 @@ private Q_SLOTS:
             seen.visibleAfterClose = preview->isVisible();
             return int(QDialog::Rejected);
         });
-        previewReport(pages, nullptr);
+        previewReport(pages, nullptr, QStringLiteral("stampa non riuscita"));
         QVERIFY(seen.shown);
         QCOMPARE(seen.mode, QPrintPreviewWidget::CustomZoom);
         QCOMPARE(seen.zoom, 1.0);
@@ -109,6 +135,95 @@ private Q_SLOTS:
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("stampa precedente"));
+    }
+    // A print from the preview that fails says so with the preview's print
+    // warning; the preview stays open and the program goes on.
+    void previewPrintFailureWarnsAndKeepsThePreview()
+    {
+        MessageRecorder messages;
+        PrintAnswer printer(m_folder.path(QStringLiteral("nessuna/cartella/anteprima.pdf")));
+        bool openAfterFailure = false;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialog->show();
+            trigger(dialog, "actStampa");
+            openAfterFailure = dialog->isVisible();
+            dialog->close();
+            return int(QDialog::Rejected);
+        });
+        previewReport(listOf(10), nullptr, QStringLiteral("La stampa non è andata a buon fine."));
+        QCOMPARE(printer.documents.size(), 1);
+        QVERIFY(openAfterFailure);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), QStringLiteral("La stampa non è andata a buon fine."));
+    }
+
+    // The progress window of a long print does not exist while the print
+    // dialog is open (it would take the dialog's input and, pressed, cancel
+    // the job before anything prints); it shows while the pages are drawn,
+    // wide enough for its title.
+    void progressWindowOnlyWhilePagesAreDrawn()
+    {
+        const QString pdf = m_folder.path(QStringLiteral("progresso.pdf"));
+        PrintAnswer printer(pdf);
+        bool existedWhileDialogOpen = true;
+        printer.whileOpen = [&] { existedWhileDialogOpen = progressWindow() != nullptr; };
+        QWidget parent;
+        bool seenWhileDrawing = false;
+        int widthForTitle = 0;
+        int width = 0;
+        QTimer::singleShot(0, &parent, [&] {
+            if (QProgressDialog* progress = progressWindow()) {
+                seenWhileDrawing = true;
+                widthForTitle = progress->fontMetrics().horizontalAdvance(progress->windowTitle());
+                width = progress->minimumWidth();
+            }
+        });
+        QCOMPARE(printReport(listOf(1200), &parent), PrintOutcome::Printed);
+        QVERIFY(!existedWhileDialogOpen);
+        QVERIFY(seenWhileDrawing);
+        QVERIFY2(width >= widthForTitle + 100, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(widthForTitle)));
+        QVERIFY(!progressWindow());
+        QCOMPARE(readPdfPages(pdf).size(), 22);
+    }
+
+    // The pages and copies chosen in the print dialog are what is printed.
+    void printHonoursPagesAndCopies_data()
+    {
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("sheets");
+        QTest::newRow("every page") << "" << 1 << true << QList<int>{1, 2, 3, 4};
+        QTest::newRow("page 2 to 2") << "2-2" << 1 << true << QList<int>{2};
+        QTest::newRow("pages 1 and 3 to 4") << "1,3-4" << 1 << true << QList<int>{1, 3, 4};
+        QTest::newRow("two copies collated") << "2-3" << 2 << true << QList<int>{2, 3, 2, 3};
+        QTest::newRow("two copies not collated") << "2-3" << 2 << false << QList<int>{2, 2, 3, 3};
+        QTest::newRow("three copies of all") << "" << 3 << true << QList<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
+    }
+    void printHonoursPagesAndCopies()
+    {
+        QFETCH(QString, pages);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, sheets);
+        const PreparedReport report = listOf(200);
+        QCOMPARE(report.pages.size(), 4);
+        const QString every = m_folder.path(QStringLiteral("tutte.pdf"));
+        {
+            PrintAnswer printer(every);
+            QCOMPARE(printReport(report, nullptr), PrintOutcome::Printed);
+        }
+        const QStringList pageNames = firstLines(every);
+        QCOMPARE(pageNames.size(), 4);
+
+        const QString chosen = m_folder.path(QStringLiteral("scelte.pdf"));
+        PrintAnswer printer(chosen, PageSelection{QPageRanges::fromString(pages), copies, collate});
+        QCOMPARE(printReport(report, nullptr), PrintOutcome::Printed);
+        QStringList expected;
+        for (int sheet : sheets)
+            expected.append(pageNames.at(sheet - 1));
+        QCOMPARE(firstLines(chosen), expected);
     }
 };
 

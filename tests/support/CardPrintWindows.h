@@ -6,6 +6,7 @@
 #include "support/TestSeams.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -114,4 +115,25 @@ inline PreviewRun runCardPreview(QWidget* card, const QString& windowName)
     });
     card->findChild<QAbstractButton*>(QStringLiteral("cmdAnteprima"))->click();
     return run;
+}
+
+// "cmdAnteprima", "Mostra anteprima" in the window it opens, then the engine
+// preview's own "Stampa"; whether the preview was still open after it.
+inline bool printFromCardPreview(QWidget* card, const QString& windowName)
+{
+    bool previewStayed = false;
+    ModalAnswerer operate([&](QDialog* dialog) {
+        dialog->show();
+        if (dialog->objectName() == windowName) {
+            dialog->findChild<QPushButton*>(QStringLiteral("btnStampa"))->click();
+        } else {
+            if (QAction* print = dialog->findChild<QAction*>(QStringLiteral("actStampa")))
+                print->trigger();
+            previewStayed = dialog->isVisible();
+            dialog->close();
+        }
+        return dialog->result();
+    });
+    card->findChild<QAbstractButton*>(QStringLiteral("cmdAnteprima"))->click();
+    return previewStayed;
 }

@@ -57,16 +57,21 @@ struct FileDialogAnswer {
     ~FileDialogAnswer() { setFileDialogHandler({}); }
 };
 
-// Answers the print dialog with a PDF file (an empty path cancels) and
-// records the names of the documents printed.
+// Answers the print dialog with a PDF file (an empty path cancels) and the
+// pages and copies chosen, and records the names of the documents printed.
+// `whileOpen` runs while the dialog would be on screen.
 struct PrintAnswer {
     QStringList documents;
     QString pdf;
-    explicit PrintAnswer(QString path) : pdf(std::move(path))
+    PageSelection selection;
+    std::function<void()> whileOpen;
+    explicit PrintAnswer(QString path, PageSelection chosen = {}) : pdf(std::move(path)), selection(std::move(chosen))
     {
         setPrintHandler([this](const QString& document) {
             documents.append(document);
-            return pdf;
+            if (whileOpen)
+                whileOpen();
+            return PrintRequest(pdf, selection);
         });
     }
     ~PrintAnswer() { setPrintHandler({}); }
