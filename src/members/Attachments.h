@@ -24,8 +24,9 @@ QString attachmentsFolder();
 // from a record that anyone may have written.
 std::optional<QString> attachmentPathFor(const QString& name);
 
-// Copies the file at `source` to `destination`, replacing a file there whole:
-// false when the source cannot be read or the destination written, and then
-// a file already at the destination is left as it was. Copying a file onto
-// itself keeps it.
+// Copies the file at `source` to `destination`, replacing a file there whole
+// once the copy is complete and on the disk: false when the source cannot be
+// read or the destination written (a full disk included), and then a file
+// already at the destination is left as it was. Copying a file onto itself
+// keeps it.
 bool copyFileWhole(const QString& source, const QString& destination);
