@@ -80,7 +80,8 @@ void TfrmAllegaCartella::attachFile(const Slot& slot)
     // copied and the slot keeps its name.
     if (chosen.isEmpty())
         return;
-    slot.file->setText(QFileInfo(chosen).fileName());
+    // The slot shows, and the copy takes, the name the record will keep.
+    slot.file->setText(attachedNameFor(QFileInfo(chosen).fileName()));
 
     // A name that could lead out of the folder is never used; the slot keeps it.
     const std::optional<QString> destination = attachmentPathFor(trimBlanks(slot.file->text()));

@@ -1,7 +1,9 @@
 #include "members/Attachments.h"
 
+#include "storage/Ansi.h"
 #include "storage/FileNames.h"
 #include "storage/ProgramFolder.h"
+#include "storage/SchedaIscritto.h"
 #include "storage/WholeFile.h"
 
 #include <QFile>
@@ -9,6 +11,15 @@
 QString attachmentsFolder()
 {
     return programFolder() + QStringLiteral("Documenti_Allegati");
+}
+
+QString attachedNameFor(const QString& chosenName)
+{
+    // Through the record's own codec, so that the name is exactly what a
+    // stored card reads back; the three file fields share one width.
+    TSchedaIscritto record;
+    record.File01 = fromAnsi(toAnsi(chosenName, '_'));
+    return TSchedaIscritto::fromBytes(record.toBytes()).File01;
 }
 
 std::optional<QString> attachmentPathFor(const QString& name)

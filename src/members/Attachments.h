@@ -19,6 +19,13 @@ using AttachmentSlots = std::array<Attachment, 3>;
 // The folder "Documenti_Allegati", without a trailing separator.
 QString attachmentsFolder();
 
+// The name a chosen file is attached under: the name the card's record will
+// give back, so that the copy is found again from the record. The record keeps
+// windows-1252 text cut to its field's width, with no blanks at either end;
+// each character the code page cannot hold becomes '_' (the record's own '?'
+// names no file on Windows).
+QString attachedNameFor(const QString& chosenName);
+
 // The attached file of that name. Nothing when the name could lead out of the
 // folder (a separator, "..") or is empty: the name comes from a dialog or
 // from a record that anyone may have written.

@@ -379,6 +379,76 @@ private Q_SLOTS:
 #endif
     }
 
+    void aNameOutsideTheCodePageIsAttachedAsTheRecordKeepsIt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Polish letter") << QStringLiteral("Łukasz certificato.pdf") << "_ukasz certificato.pdf";
+        QTest::newRow("Romanian letter") << QStringLiteral("Popescu Ștefan.pdf") << "Popescu _tefan.pdf";
+        // The record keeps 250 characters: the cut leaves a blank at the end,
+        // which the record drops too.
+        QTest::newRow("longer than the record keeps")
+            << QStringLiteral("Ł") + QString(248, QLatin1Char('a')) + QStringLiteral(" .pdf")
+            << QStringLiteral("_") + QString(248, QLatin1Char('a'));
+    }
+    void aNameOutsideTheCodePageIsAttachedAsTheRecordKeepsIt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        OpenRecorder opened;
+        dialogs.answer = outside(chosen);
+        writeFile(dialogs.answer, "documento firmato");
+        fillRequired(card);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(w->txtFile01->text(), kept);
+            QVERIFY(w->btnApri01->isEnabled());
+            w->btnApplica->click();
+        });
+        QCOMPARE(QDir(attachmentsFolder()).entryList(QDir::Files), QStringList{kept});
+        QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+        // Read back from the archive, the name still leads to the copy.
+        card->cmdNuovo->click();
+        card->cmdPrimo->click();
+        QCOMPARE(card->lblFile01->text(), kept);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QCOMPARE(w->txtFile01->text(), kept);
+            w->btnApri01->click();
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(opened.opened, QStringList{QLatin1Char('"') + attached(kept) + QLatin1Char('"')});
+        QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
+    }
+
+    void namesThatMeetOnceReplacedAskBeforeReplacing()
+    {
+        MessageRecorder messages;
+        messages.confirmAnswer = false;
+        FileDialogAnswer dialogs;
+        writeFile(outside(QStringLiteral("Łukasz.pdf")), "primo");
+        writeFile(outside(QStringLiteral("Ńukasz.pdf")), "secondo");
+        withAttachments([&](TfrmAllegaCartella* w) {
+            dialogs.answer = outside(QStringLiteral("Łukasz.pdf"));
+            w->btnSfoglia01->click();
+            QVERIFY(messages.shown.isEmpty());
+            dialogs.answer = outside(QStringLiteral("Ńukasz.pdf"));
+            w->btnSfoglia02->click();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
+            QCOMPARE(messages.lastText(), kOverwrite);
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("_ukasz.pdf"));
+            QCOMPARE(w->txtFile02->text(), QStringLiteral("_ukasz.pdf"));
+            w->btnApplica->click();
+        });
+        QCOMPARE(contentOf(attached(QStringLiteral("_ukasz.pdf"))), QByteArray("primo"));
+    }
+
     void cancelledDialogEndsTheCommand()
     {
         MessageRecorder messages;

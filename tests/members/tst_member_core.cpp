@@ -1,3 +1,4 @@
+#include "members/Attachments.h"
 #include "members/ExpiredMembers.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
@@ -37,6 +38,35 @@ private Q_SLOTS:
             while (TSchedaIscritto::fields()[index].member != field)
                 ++index;
             QCOMPARE(expiryVerdict(m.toBytes(), index, QDate(2025, 6, 15), QLatin1Char('/')), verdict);
+        }
+    }
+
+    void attachedName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Polish letter") << QStringLiteral("Łukasz certificato.pdf") << "_ukasz certificato.pdf";
+        QTest::newRow("Romanian letter") << QStringLiteral("Popescu Ștefan.pdf") << "Popescu _tefan.pdf";
+        QTest::newRow("emoji is one character") << QStringLiteral("referto 😀.pdf") << "referto _.pdf";
+        QTest::newRow("Italian letters and the euro stay") << QStringLiteral("Ricevuta quota 35€ è già pagata.pdf")
+                                                           << QStringLiteral("Ricevuta quota 35€ è già pagata.pdf");
+        QTest::newRow("blanks at both ends go") << " referto.pdf " << "referto.pdf";
+        QTest::newRow("cut to the record's width") << QString(260, QLatin1Char('a')) << QString(250, QLatin1Char('a'));
+        QTest::newRow("a blank left last by the cut goes")
+            << QStringLiteral("Ł") + QString(248, QLatin1Char('a')) + QStringLiteral(" .pdf")
+            << QStringLiteral("_") + QString(248, QLatin1Char('a'));
+    }
+    void attachedName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        QCOMPARE(attachedNameFor(chosen), kept);
+        // Stored in any of a record's three file fields and read back, the
+        // name comes back as it is.
+        for (QString TSchedaIscritto::*field : {&TSchedaIscritto::File01, &TSchedaIscritto::File02, &TSchedaIscritto::File03}) {
+            TSchedaIscritto record;
+            record.*field = kept;
+            QCOMPARE(TSchedaIscritto::fromBytes(record.toBytes()).*field, kept);
         }
     }
 
