@@ -5,6 +5,7 @@
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/Screens.h"
+#include "storage/RecordFile.h"
 #include "storage/Text.h"
 
 #include <QDir>
@@ -79,16 +80,24 @@ void TfrmAllegaCartella::attachFile(const Slot& slot)
     // copied and the slot keeps its name.
     if (chosen.isEmpty())
         return;
-    slot.file->setText(QFileInfo(chosen).fileName());
+    // The slot shows, and the copy takes, the name the record will keep.
+    slot.file->setText(attachedNameFor(QFileInfo(chosen).fileName()));
 
-    // Every failure from here on is silent, and the slot keeps the new name.
+    // A name that could lead out of the folder is never used; the slot keeps it.
     const std::optional<QString> destination = attachmentPathFor(trimBlanks(slot.file->text()));
-    if (!destination || !QDir().mkpath(attachmentsFolder()))
+    if (!destination)
         return;
+    // From here a failure leaves the folder as it was and is told as a failed
+    // save of the card is; the slot keeps the new name.
+    if (!QDir().mkpath(attachmentsFolder())) {
+        showError(archiveAccessMessage());
+        return;
+    }
     // No keeps the file already in the folder, which the slot now names.
     if (QFileInfo::exists(*destination) && !askConfirmation(kOverwriteQuestion))
         return;
-    copyFileWhole(chosen, *destination);
+    if (!copyFileWhole(chosen, *destination))
+        showError(archiveAccessMessage());
 }
 
 void TfrmAllegaCartella::openAttachedFile(const Slot& slot)

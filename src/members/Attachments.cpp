@@ -1,14 +1,25 @@
 #include "members/Attachments.h"
 
+#include "storage/Ansi.h"
 #include "storage/FileNames.h"
 #include "storage/ProgramFolder.h"
+#include "storage/SchedaIscritto.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString attachmentsFolder()
 {
     return programFolder() + QStringLiteral("Documenti_Allegati");
+}
+
+QString attachedNameFor(const QString& chosenName)
+{
+    // Through the record's own codec, so that the name is exactly what a
+    // stored card reads back; the three file fields share one width.
+    TSchedaIscritto record;
+    record.File01 = fromAnsi(toAnsi(chosenName, '_'));
+    return TSchedaIscritto::fromBytes(record.toBytes()).File01;
 }
 
 std::optional<QString> attachmentPathFor(const QString& name)
@@ -23,18 +34,22 @@ bool copyFileWhole(const QString& source, const QString& destination)
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    // The copy is written beside the destination and takes its place only
-    // when complete, so a failure halfway never leaves half a file.
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 kBlock = 1 << 16;
-    while (!input.atEnd()) {
-        const QByteArray block = input.read(kBlock);
-        if (block.isEmpty() || output.write(block) != block.size()) {
-            output.cancelWriting();
-            return false;
-        }
-    }
-    return output.commit();
+    // Through the checked whole-file write: a disk that fills up halfway must
+    // leave the file that was there, never the part of the copy that fitted.
+    return writeWholeFile(
+        destination,
+        [&input](QIODevice& out) {
+            constexpr qint64 kBlock = qint64(1) << 16;
+            QByteArray block(kBlock, Qt::Uninitialized);
+            for (;;) {
+                const qint64 read = input.read(block.data(), kBlock);
+                if (read < 0)
+                    return false;
+                if (read == 0)
+                    return true;
+                if (out.write(block.constData(), read) != read)
+                    return false;
+            }
+        },
+        nullptr);
 }

@@ -31,10 +31,14 @@ void TfrmCertScaduti::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     m_list->reset();
-    m_list->fill(expiredMemberLines(memberArchivePath(), LineKind::Certificate,
-                                    TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaCertificato), today(),
-                                    systemDateSeparator()),
-                 ListOrder::Sorted);
+    const ExpiryList expired = expiredMembers(memberArchivePath(), LineKind::Certificate,
+                                              TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaCertificato), today(),
+                                              systemDateSeparator());
+    m_list->fill(expired.lines, ListOrder::Sorted);
+    // Said only when records were left out, so that the list is not taken
+    // for the whole archive.
+    lblEscluse->setText(expiryCountLine(expired));
+    lblEscluse->setVisible(expired.unreadableDates > 0);
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ListScan.h"
+#include "reports/ListLines.h"
 
 #include <QByteArrayView>
 #include <QChar>
@@ -11,12 +11,24 @@
 // The rule of the two expiry lists: a member is listed when the date in the
 // list's expiry field, read in the program's date form, is earlier than
 // today; a certificate or card that expires today is not yet listed. A date
-// that does not read ends the list there.
-ListVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator);
+// that does not read (empty, or no day of the calendar) lists nothing, and
+// is counted, so that the list can say it is not the whole archive.
+enum class ExpiryVerdict { Expired, NotYet, Unreadable };
+
+ExpiryVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator);
+
+struct ExpiryList {
+    QStringList lines;        // of the expired members, in file order
+    int unreadableDates = 0;  // records left out because their date does not read
+};
 
 // The expiry list of the member archive at `path`: the line of every member
-// whose date in `dateField` has passed, in file order. A date that does not
-// read, or a failed read, ends the list there without a message, keeping the
+// whose date in `dateField` has passed, past any record whose date does not
+// read. A failed read ends the list there without a message, keeping the
 // lines before it.
-QStringList expiredMemberLines(const QString& path, LineKind kind, int dateField, const QDate& today,
-                               QChar dateSeparator);
+ExpiryList expiredMembers(const QString& path, LineKind kind, int dateField, const QDate& today, QChar dateSeparator);
+
+// The line an expiry list shows under itself when records were left out: the
+// count line of the member search and how many dates did not read. Empty when
+// every date read, and the list needs no such line.
+QString expiryCountLine(const ExpiryList& list);

@@ -31,10 +31,14 @@ void TfrmTessereScadute::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     m_list->reset();
-    m_list->fill(expiredMemberLines(memberArchivePath(), LineKind::Member,
-                                    TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaTessera), today(),
-                                    systemDateSeparator()),
-                 ListOrder::Sorted);
+    const ExpiryList expired = expiredMembers(memberArchivePath(), LineKind::Member,
+                                              TSchedaIscritto::fieldIndex(&TSchedaIscritto::ScadenzaTessera), today(),
+                                              systemDateSeparator());
+    m_list->fill(expired.lines, ListOrder::Sorted);
+    // Said only when records were left out, so that the list is not taken
+    // for the whole archive.
+    lblEscluse->setText(expiryCountLine(expired));
+    lblEscluse->setVisible(expired.unreadableDates > 0);
     txtTrova->setFocus(Qt::OtherFocusReason);
 }
 

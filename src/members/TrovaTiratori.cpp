@@ -133,12 +133,17 @@ void TfrmTrovaTiratori::btnChiudiClick()
 void TfrmTrovaTiratori::lstRecordsDblClick()
 {
     const QString mode = trimBlanks(lblMemory->text());
+    // The card is loaded with every record behind the line in turn, and ends
+    // on the last; a booking takes the first alone, since one double-click
+    // books one member even when a card was copied.
+    bool booked = false;
     m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [&](QByteArrayView record, int position) {
-        const TSchedaIscritto member = TSchedaIscritto::fromBytes(record);
-        if (mode == QLatin1String("tiratori") && m_loadMember)
-            m_loadMember(member, position);
-        else if (mode == QLatin1String("corsi") && m_importParticipant)
-            m_importParticipant(participantEntry(member));
+        if (mode == QLatin1String("tiratori") && m_loadMember) {
+            m_loadMember(TSchedaIscritto::fromBytes(record), position);
+        } else if (mode == QLatin1String("corsi") && m_importParticipant && !booked) {
+            m_importParticipant(participantEntry(TSchedaIscritto::fromBytes(record)));
+            booked = true;
+        }
     });
     close();
 }

@@ -29,7 +29,8 @@ public:
 
     // Mode "tiratori": where a chosen member goes, with its position.
     void setOnLoadMember(std::function<void(const TSchedaIscritto&, int)> load) { m_loadMember = std::move(load); }
-    // Mode "corsi": where the participant entry of a chosen member goes.
+    // Mode "corsi": where the participant entry of a chosen member goes, once
+    // per double-click.
     void setOnImportParticipant(std::function<void(const QString&)> import) { m_importParticipant = std::move(import); }
 
     // The ten filter fields in the order of the Enter chain.

@@ -6,7 +6,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+
+#include <optional>
 
 namespace {
 
@@ -16,29 +17,31 @@ PrintHandler& handler()
     return h;
 }
 
-// A PDF goes to a temporary file beside its place, which replaces the file
-// only once the document is whole and on the disk.
+// A PDF goes through the whole-file write: it replaces the file only once the
+// document is whole and on the disk.
 PrintOutcome printToPdf(const QString& path, const QString& documentName, const QPageLayout& layout,
                         const PageSelection& selection, const PaintJob& paint)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    bool whole = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(documentName);
-        writer.setCreator(QStringLiteral("Zefirano"));
-        writer.setPageLayout(layout);
-        whole = paint(writer, selection);
-    }
-    if (!whole) {
-        file.cancelWriting();
+    std::optional<bool> whole;  // nothing when painting never began
+    QString error;
+    const bool written = writeWholeFile(
+        path,
+        [&](QIODevice& out) {
+            // The writer ends with this function, so the document is complete
+            // before the file is flushed and checked.
+            QPdfWriter writer(&out);
+            writer.setTitle(documentName);
+            writer.setCreator(QStringLiteral("Zefirano"));
+            writer.setPageLayout(layout);
+            whole = paint(writer, selection);
+            return *whole;
+        },
+        &error);
+    if (written)
+        return PrintOutcome::Printed;
+    if (whole == false)
         return PrintOutcome::Cancelled;
-    }
-    if (file.error() != QFileDevice::NoError || !syncToDisk(file) || !file.commit())
-        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return PrintOutcome::Printed;
+    throw ReportError(error);
 }
 
 // The pages and copies the accepted dialog asks for. A printer that makes

@@ -39,6 +39,11 @@ constexpr Reverse reverse;
 
 QByteArray toAnsi(const QString& text)
 {
+    return toAnsi(text, '?');
+}
+
+QByteArray toAnsi(const QString& text, char replacement)
+{
     QByteArray out;
     out.reserve(text.size());
     const qsizetype n = text.size();
@@ -49,13 +54,13 @@ QByteArray toAnsi(const QString& text)
             continue;
         }
         if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            // One character outside the BMP: one '?', not two.
+            // One character outside the BMP: one replacement, not two.
             ++i;
-            out.append('?');
+            out.append(replacement);
             continue;
         }
         const unsigned char b = u < ReverseLimit ? reverse.byteOf[u] : 0;
-        out.append(b != 0 ? static_cast<char>(b) : '?');
+        out.append(b != 0 ? static_cast<char>(b) : replacement);
     }
     return out;
 }

@@ -10,4 +10,9 @@
 // characters of the same code. A character the code page cannot represent
 // becomes '?'.
 QByteArray toAnsi(const QString& text);
+// The same with `replacement` for each character the code page cannot
+// represent: for a text that must stay usable as it is, such as a file name,
+// which cannot hold '?' on Windows. What the code page holds, a '?' of the
+// text included, is kept.
+QByteArray toAnsi(const QString& text, char replacement);
 QString fromAnsi(QByteArrayView bytes);

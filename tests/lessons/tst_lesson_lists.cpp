@@ -308,6 +308,39 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(courseFile()).size(), 0);
     }
 
+    void oneDoubleClickBooksADuplicatedCardOnce_data()
+    {
+        QTest::addColumn<QStringList>("members");  // in file order, each with the cellular 333
+        QTest::addColumn<int>("row");               // the line double-clicked in the sorted list
+        QTest::addColumn<QString>("participants");
+        QTest::newRow("a card and its copy") << QStringList{QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"),
+                                                            QStringLiteral("Rossi Anna")}
+                                             << 1 << "Verdi Ugo\n\nRossi Anna (cel. 333)";
+        QTest::newRow("three copies apart in the file")
+            << QStringList{QStringLiteral("Rossi Anna"), QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"),
+                           QStringLiteral("Rossi Anna")}
+            << 3 << "Verdi Ugo\n\nRossi Anna (cel. 333)";
+        // Names alike as far as a line shows them: the line stands for the
+        // first card in the file.
+        QTest::newRow("names alike up to the line's width")
+            << QStringList{QStringLiteral("Rossi Anna Maria Benedetta Giovanna"),
+                           QStringLiteral("Rossi Anna Maria Benedetta Giovanna Paola")}
+            << 1 << "Verdi Ugo\n\nRossi Anna Maria Benedetta Giovanna (cel. 333)";
+    }
+    void oneDoubleClickBooksADuplicatedCardOnce()
+    {
+        QFETCH(QStringList, members);
+        QFETCH(int, row);
+        QFETCH(QString, participants);
+        QList<QPair<QString, QString>> archive;
+        for (const QString& name : members)
+            archive.append({name, QStringLiteral("333")});
+        writeMembers(archive);
+        card->txtPartecipanti->setPlainText(QStringLiteral("Verdi Ugo"));
+        importMember(row);
+        QCOMPARE(card->txtPartecipanti->toPlainText(), participants);
+    }
+
     void importAfterTypedLinesDropsTheirTrailingBreaks()
     {
         writeMembers({{QStringLiteral("Rossi Anna"), QStringLiteral("333")}});

@@ -5,6 +5,9 @@
 #include "members/Tiratori.h"
 #include "app/WindowSet.h"
 #include "support/TestSeams.h"
+#ifdef Q_OS_UNIX
+#include "support/FileSizeLimit.h"
+#endif
 #include "support/WindowSetFixture.h"
 
 #include <QDir>
@@ -18,6 +21,9 @@
 using namespace members_test;
 
 namespace {
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kOverwrite = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
@@ -300,14 +306,14 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_program->folder.path(QStringLiteral("fuga.txt"))));
     }
 
-    void failuresAreSilentAndKeepTheName_data()
+    void failedCopiesSaySoAndKeepTheName_data()
     {
         QTest::addColumn<QString>("blocked");
         QTest::newRow("source missing") << "";
         QTest::newRow("folder cannot be made") << "Documenti_Allegati";
         QTest::newRow("destination is a folder") << "Documenti_Allegati/perso.pdf/";
     }
-    void failuresAreSilentAndKeepTheName()
+    void failedCopiesSaySoAndKeepTheName()
     {
         QFETCH(QString, blocked);
         MessageRecorder messages;
@@ -330,9 +336,117 @@ private Q_SLOTS:
         });
         QCOMPARE(card->lblFile01->text(), QStringLiteral("perso.pdf"));
         QVERIFY(!QFileInfo(attached(QStringLiteral("perso.pdf"))).isFile());
-        // Only the question about the folder already named so may come up.
-        for (const auto& [kind, text] : messages.shown)
+        // The question about the folder already named so may come first; the
+        // failure is told as a failed save of the card is.
+        QVERIFY(!messages.shown.isEmpty());
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kAccess);
+        for (const auto& [kind, text] : messages.shown.mid(0, messages.shown.size() - 1))
             QCOMPARE(kind, MessageKind::Confirmation);
+    }
+
+    void aCopyThatFindsNoRoomKeepsTheOldFileAndSaysSo()
+    {
+#ifdef Q_OS_UNIX
+        // 68 KiB left on the disk; a 74 KiB document over a 10,000-byte one
+        // of the same name, and the user answers Yes.
+        const QByteArray old(10000, 'v');
+        QByteArray fresh(75776, Qt::Uninitialized);
+        for (qsizetype i = 0; i < fresh.size(); ++i)
+            fresh[i] = char('a' + i % 26);
+        writeFile(attached(QStringLiteral("documento.bin")), old);
+        writeFile(outside(QStringLiteral("documento.bin")), fresh);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        dialogs.answer = outside(QStringLiteral("documento.bin"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            {
+                FileSizeLimit fullDisk(69632);
+                QVERIFY(fullDisk.held());
+                w->btnSfoglia01->click();
+            }
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("documento.bin"));
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown.first(), qMakePair(MessageKind::Confirmation, kOverwrite));
+        QCOMPARE(messages.shown.last(), qMakePair(MessageKind::Error, kAccess));
+        QCOMPARE(contentOf(attached(QStringLiteral("documento.bin"))), old);
+        QCOMPARE(QDir(attachmentsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("documento.bin")});
+#else
+        QSKIP("the full disk is a file-size limit, which this system does not have");
+#endif
+    }
+
+    void aNameOutsideTheCodePageIsAttachedAsTheRecordKeepsIt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Polish letter") << QStringLiteral("Łukasz certificato.pdf") << "_ukasz certificato.pdf";
+        QTest::newRow("Romanian letter") << QStringLiteral("Popescu Ștefan.pdf") << "Popescu _tefan.pdf";
+        // The record keeps 250 characters: the cut leaves a blank at the end,
+        // which the record drops too.
+        QTest::newRow("longer than the record keeps")
+            << QStringLiteral("Ł") + QString(248, QLatin1Char('a')) + QStringLiteral(" .pdf")
+            << QStringLiteral("_") + QString(248, QLatin1Char('a'));
+    }
+    void aNameOutsideTheCodePageIsAttachedAsTheRecordKeepsIt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        OpenRecorder opened;
+        dialogs.answer = outside(chosen);
+        writeFile(dialogs.answer, "documento firmato");
+        fillRequired(card);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(w->txtFile01->text(), kept);
+            QVERIFY(w->btnApri01->isEnabled());
+            w->btnApplica->click();
+        });
+        QCOMPARE(QDir(attachmentsFolder()).entryList(QDir::Files), QStringList{kept});
+        QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+
+        // Read back from the archive, the name still leads to the copy.
+        card->cmdNuovo->click();
+        card->cmdPrimo->click();
+        QCOMPARE(card->lblFile01->text(), kept);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QCOMPARE(w->txtFile01->text(), kept);
+            w->btnApri01->click();
+            w->btnAnnulla->click();
+        });
+        QCOMPARE(opened.opened, QStringList{QLatin1Char('"') + attached(kept) + QLatin1Char('"')});
+        QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
+    }
+
+    void namesThatMeetOnceReplacedAskBeforeReplacing()
+    {
+        MessageRecorder messages;
+        messages.confirmAnswer = false;
+        FileDialogAnswer dialogs;
+        writeFile(outside(QStringLiteral("Łukasz.pdf")), "primo");
+        writeFile(outside(QStringLiteral("Ńukasz.pdf")), "secondo");
+        withAttachments([&](TfrmAllegaCartella* w) {
+            dialogs.answer = outside(QStringLiteral("Łukasz.pdf"));
+            w->btnSfoglia01->click();
+            QVERIFY(messages.shown.isEmpty());
+            dialogs.answer = outside(QStringLiteral("Ńukasz.pdf"));
+            w->btnSfoglia02->click();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
+            QCOMPARE(messages.lastText(), kOverwrite);
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("_ukasz.pdf"));
+            QCOMPARE(w->txtFile02->text(), QStringLiteral("_ukasz.pdf"));
+            w->btnApplica->click();
+        });
+        QCOMPARE(contentOf(attached(QStringLiteral("_ukasz.pdf"))), QByteArray("primo"));
     }
 
     void cancelledDialogEndsTheCommand()

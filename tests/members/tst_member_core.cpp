@@ -1,3 +1,4 @@
+#include "members/Attachments.h"
 #include "members/ExpiredMembers.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
@@ -9,7 +10,17 @@
 #include <QImageReader>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ListVerdict)
+Q_DECLARE_METATYPE(ExpiryVerdict)
+
+namespace {
+QStringList texts(std::initializer_list<const char*> words)
+{
+    QStringList list;
+    for (const char* word : words)
+        list.append(QString::fromUtf8(word));
+    return list;
+}
+}
 
 class TestMemberCore : public QObject {
     Q_OBJECT
@@ -18,18 +29,19 @@ private Q_SLOTS:
     void expiry_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<ListVerdict>("verdict");
-        QTest::newRow("day before today") << "14/06/2025" << ListVerdict::List;
-        QTest::newRow("today") << "15/06/2025" << ListVerdict::Skip;
-        QTest::newRow("day after today") << "16/06/2025" << ListVerdict::Skip;
-        QTest::newRow("years ago") << "31/12/1999" << ListVerdict::List;
-        QTest::newRow("empty stops the list") << "" << ListVerdict::Stop;
-        QTest::newRow("not a date stops the list") << "giugno" << ListVerdict::Stop;
+        QTest::addColumn<ExpiryVerdict>("verdict");
+        QTest::newRow("day before today") << "14/06/2025" << ExpiryVerdict::Expired;
+        QTest::newRow("today") << "15/06/2025" << ExpiryVerdict::NotYet;
+        QTest::newRow("day after today") << "16/06/2025" << ExpiryVerdict::NotYet;
+        QTest::newRow("years ago") << "31/12/1999" << ExpiryVerdict::Expired;
+        QTest::newRow("empty does not read") << "" << ExpiryVerdict::Unreadable;
+        QTest::newRow("not a date does not read") << "giugno" << ExpiryVerdict::Unreadable;
+        QTest::newRow("no such day does not read") << "31/02/2020" << ExpiryVerdict::Unreadable;
     }
     void expiry()
     {
         QFETCH(QString, stored);
-        QFETCH(ListVerdict, verdict);
+        QFETCH(ExpiryVerdict, verdict);
         for (QString TSchedaIscritto::*field : {&TSchedaIscritto::ScadenzaCertificato, &TSchedaIscritto::ScadenzaTessera}) {
             TSchedaIscritto m;
             m.*field = stored;
@@ -37,6 +49,87 @@ private Q_SLOTS:
             while (TSchedaIscritto::fields()[index].member != field)
                 ++index;
             QCOMPARE(expiryVerdict(m.toBytes(), index, QDate(2025, 6, 15), QLatin1Char('/')), verdict);
+        }
+    }
+
+    void expiryListPassesOverDatesThatDoNotRead_data()
+    {
+        QTest::addColumn<QStringList>("dates");   // of "Socio 1", "Socio 2", ... in file order
+        QTest::addColumn<QStringList>("listed");  // in file order
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<QString>("countLine");
+        QTest::newRow("every date reads") << texts({"01/01/2025", "16/06/2025", "14/06/2025"})
+                                          << texts({"Socio 1", "Socio 3"}) << 0 << "";
+        QTest::newRow("an empty date in the middle")
+            << texts({"01/01/2025", "", "14/06/2025", "31/12/2026"}) << texts({"Socio 1", "Socio 3"}) << 1
+            << "Il presente riepilogo contiene 2 schede (1 scheda con data non leggibile esclusa)";
+        QTest::newRow("no such day first") << texts({"31/02/2020", "01/01/2025"}) << texts({"Socio 2"}) << 1
+                                           << "Il presente riepilogo contiene 1 scheda (1 scheda con data non leggibile esclusa)";
+        QTest::newRow("several that do not read")
+            << texts({"", "giugno", "31/02/2020", "01/01/2024", "2020-01-01"}) << texts({"Socio 4"}) << 4
+            << "Il presente riepilogo contiene 1 scheda (4 schede con data non leggibile escluse)";
+        QTest::newRow("none that reads") << texts({"", "00/00/0000"}) << QStringList() << 2
+                                         << "Il presente riepilogo contiene 0 schede (2 schede con data non leggibile escluse)";
+    }
+    void expiryListPassesOverDatesThatDoNotRead()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, listed);
+        QFETCH(int, unreadable);
+        QFETCH(QString, countLine);
+        using M = TSchedaIscritto;
+        TempProgramFolder folder;
+        for (const auto& [field, kind] : {std::pair{&M::ScadenzaCertificato, LineKind::Certificate},
+                                          std::pair{&M::ScadenzaTessera, LineKind::Member}}) {
+            QByteArray archive;
+            for (int k = 0; k < dates.size(); ++k) {
+                M member;
+                member.Nominativo = QStringLiteral("Socio %1").arg(k + 1);
+                member.*field = dates.at(k);
+                archive += member.toBytes();
+            }
+            QFile file(memberArchivePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(archive), archive.size());
+            file.close();
+
+            const ExpiryList list = expiredMembers(memberArchivePath(), kind, M::fieldIndex(field), QDate(2025, 6, 15),
+                                                   QLatin1Char('/'));
+            QStringList names;
+            for (const QString& line : list.lines)
+                names.append(line.left(line.indexOf(QLatin1String("  "))));
+            QCOMPARE(names, listed);
+            QCOMPARE(list.unreadableDates, unreadable);
+            QCOMPARE(expiryCountLine(list), countLine);
+        }
+    }
+
+    void attachedName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Polish letter") << QStringLiteral("Łukasz certificato.pdf") << "_ukasz certificato.pdf";
+        QTest::newRow("Romanian letter") << QStringLiteral("Popescu Ștefan.pdf") << "Popescu _tefan.pdf";
+        QTest::newRow("emoji is one character") << QStringLiteral("referto 😀.pdf") << "referto _.pdf";
+        QTest::newRow("Italian letters and the euro stay") << QStringLiteral("Ricevuta quota 35€ è già pagata.pdf")
+                                                           << QStringLiteral("Ricevuta quota 35€ è già pagata.pdf");
+        QTest::newRow("blanks at both ends go") << " referto.pdf " << "referto.pdf";
+        QTest::newRow("cut to the record's width") << QString(260, QLatin1Char('a')) << QString(250, QLatin1Char('a'));
+        QTest::newRow("a blank left last by the cut goes")
+            << QStringLiteral("Ł") + QString(248, QLatin1Char('a')) + QStringLiteral(" .pdf")
+            << QStringLiteral("_") + QString(248, QLatin1Char('a'));
+    }
+    void attachedName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kept);
+        QCOMPARE(attachedNameFor(chosen), kept);
+        // Stored in any of a record's three file fields and read back, the
+        // name comes back as it is.
+        for (QString TSchedaIscritto::*field : {&TSchedaIscritto::File01, &TSchedaIscritto::File02, &TSchedaIscritto::File03}) {
+            TSchedaIscritto record;
+            record.*field = kept;
+            QCOMPARE(TSchedaIscritto::fromBytes(record.toBytes()).*field, kept);
         }
     }
 

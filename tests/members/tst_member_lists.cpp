@@ -122,31 +122,49 @@ private Q_SLOTS:
             QCOMPARE(namesIn(list), listed);
             for (const QString& line : shownLines(list))
                 QVERIFY2(line.contains(label), qPrintable(line));
+            // Every date read: the list is the whole archive, and no line says otherwise.
+            auto* left = w->findChild<QLabel*>(QStringLiteral("lblEscluse"));
+            QVERIFY(left);
+            QVERIFY(!left->isVisible());
             QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtTrova"));
             w->close();
         });
     }
 
-    void expiryListStopsAtADateThatDoesNotRead_data()
+    void expiryListsPassOverDatesThatDoNotRead_data()
     {
-        QTest::addColumn<QString>("third");
-        QTest::newRow("empty") << "";
-        QTest::newRow("no such day") << "31/02/2025";
-        QTest::newRow("words") << "giugno";
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("third");  // the third member's expiry date
+        QTest::newRow("certificates, empty") << "cmdScadCert" << "";
+        QTest::newRow("certificates, no such day") << "cmdScadCert" << "31/02/2020";
+        QTest::newRow("cards, words") << "cmdScadute" << "giugno";
+        QTest::newRow("cards, no such day") << "cmdScadute" << "31/02/2020";
     }
-    void expiryListStopsAtADateThatDoesNotRead()
+    void expiryListsPassOverDatesThatDoNotRead()
     {
+        QFETCH(QString, command);
         QFETCH(QString, third);
         MessageRecorder messages;
+        const bool certificates = command == QLatin1String("cmdScadCert");
+        const QString future = QStringLiteral("31/12/2026");
+        const auto expiring = [&](const QString& name, const QString& date) {
+            return certificates ? person(name, date, future) : person(name, future, date);
+        };
         writeMembers({
-            person(QStringLiteral("Zeno"), QStringLiteral("01/01/2025"), QString()),
-            person(QStringLiteral("Anna"), QStringLiteral("01/01/2025"), QString()),
-            person(QStringLiteral("Bruno"), third, QString()),
-            person(QStringLiteral("Carla"), QStringLiteral("01/01/2025"), QString()),
+            expiring(QStringLiteral("Zeno"), QStringLiteral("01/01/2025")),
+            expiring(QStringLiteral("Anna"), QStringLiteral("01/01/2025")),
+            expiring(QStringLiteral("Bruno"), third),
+            expiring(QStringLiteral("Carla"), QStringLiteral("01/01/2025")),
         });
-        whenOpened<TfrmCertScaduti>(card->cmdScadCert, [&](TfrmCertScaduti* w) {
-            QCOMPARE(namesIn(w->lstRecords), (QStringList{QStringLiteral("Anna"), QStringLiteral("Zeno")}));
-            w->btnChiudi->click();
+        whenOpened<QDialog>(card->findChild<QAbstractButton*>(command), [&](QDialog* w) {
+            QCOMPARE(namesIn(w->findChild<QListView*>(QStringLiteral("lstRecords"))),
+                     (QStringList{QStringLiteral("Anna"), QStringLiteral("Carla"), QStringLiteral("Zeno")}));
+            auto* left = w->findChild<QLabel*>(QStringLiteral("lblEscluse"));
+            QVERIFY(left);
+            QVERIFY(left->isVisible());
+            QCOMPARE(left->text(),
+                     QStringLiteral("Il presente riepilogo contiene 3 schede (1 scheda con data non leggibile esclusa)"));
+            w->close();
         });
         QVERIFY(messages.shown.isEmpty());
     }

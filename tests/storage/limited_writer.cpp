@@ -6,12 +6,14 @@
 //        limited_writer LIMIT password FOLDER NEW_PASSWORD
 //        limited_writer LIMIT photo PATH JPEG_FILE
 //        limited_writer LIMIT passwords FOLDER COUNT
+//        limited_writer LIMIT attach SOURCE DESTINATION
 // "passwords" changes the password COUNT times, between two values, for a
 // test that kills it on the way. A LIMIT of -1 sets none.
 // Exit status: 0 done, 1 the failure was reported (its text on standard
 // error), 2 wrong usage or no limit could be set.
 
 #include "courses/CourseName.h"
+#include "members/Attachments.h"
 #include "members/MemberFiles.h"
 #include "shell/PasswordFile.h"
 #include "storage/CardRecords.h"
@@ -84,6 +86,15 @@ int writePhotoFile(const QString& path, const QByteArray& jpeg)
     return 0;
 }
 
+int attachFile(const QString& source, const QString& destination)
+{
+    if (!copyFileWhole(source, destination)) {
+        std::cerr << "attachment not copied\n";
+        return 1;
+    }
+    return 0;
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -96,13 +107,15 @@ int main(int argc, char* argv[])
 {
     const std::string action = argc > 2 ? argv[2] : "";
     const bool known = (action == "save" && argc == 7) || (argc == 5 && (action == "course" || action == "password"
-                                                                        || action == "photo" || action == "passwords"));
+                                                                        || action == "photo" || action == "passwords"
+                                                                        || action == "attach"));
     if (!known) {
         std::cerr << "usage: limited_writer LIMIT save PATH RECORD_SIZE POSITION_LABEL FILL\n"
                      "       limited_writer LIMIT course FOLDER NAME\n"
                      "       limited_writer LIMIT password FOLDER NEW_PASSWORD\n"
                      "       limited_writer LIMIT photo PATH JPEG_FILE\n"
-                     "       limited_writer LIMIT passwords FOLDER COUNT\n";
+                     "       limited_writer LIMIT passwords FOLDER COUNT\n"
+                     "       limited_writer LIMIT attach SOURCE DESTINATION\n";
         return 2;
     }
     const QString first = QString::fromLocal8Bit(argv[3]);
@@ -126,5 +139,7 @@ int main(int argc, char* argv[])
         return changePassword(first, second);
     if (action == "passwords")
         return changePasswords(first, second.toInt());
+    if (action == "attach")
+        return attachFile(first, second);
     return writePhotoFile(first, jpeg);
 }

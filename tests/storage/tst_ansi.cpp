@@ -12,6 +12,8 @@ private Q_SLOTS:
     void mapsBytesBothWays();
     void unrepresentableBecomesQuestionMark_data();
     void unrepresentableBecomesQuestionMark();
+    void aReplacementStandsOnlyForWhatCannotBeHeld_data();
+    void aReplacementStandsOnlyForWhatCannotBeHeld();
 };
 
 void TestAnsi::everyByteRoundTrips()
@@ -94,6 +96,26 @@ void TestAnsi::unrepresentableBecomesQuestionMark()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toAnsi(text), bytes);
+}
+
+void TestAnsi::aReplacementStandsOnlyForWhatCannotBeHeld_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Polish letter") << QString::fromUtf8("Łukasz.pdf") << QByteArray("_ukasz.pdf");
+    QTest::newRow("Romanian letter") << QString::fromUtf8("Ștefan") << QByteArray("_tefan");
+    QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a_b");
+    QTest::newRow("lone high surrogate") << (QString(QChar(0xD83D)) + u'x') << QByteArray("_x");
+    // What the code page holds is kept, a question mark of the text included.
+    QTest::newRow("question mark of the text") << QString::fromUtf8("Perché? 10€") << QByteArray("Perch\xE9? 10\x80");
+    QTest::newRow("embedded zero") << QString::fromUtf16(u"a\0b", 3) << QByteArray("a\0b", 3);
+}
+
+void TestAnsi::aReplacementStandsOnlyForWhatCannotBeHeld()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toAnsi(text, '_'), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestAnsi)

@@ -169,6 +169,49 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir->filePath(QStringLiteral("Anagrafica"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Scheda_Iscritto_1.jpg")});
     }
+
+    void anAttachmentThatFindsNoRoomKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<qint64>("room");  // bytes the new copy may take
+        // 68 KiB left, a 74 KiB document over a 10,000-byte one of the same name.
+        QTest::newRow("room for most of it") << 10000 << 75776 << qint64(69632);
+        QTest::newRow("no room") << 10000 << 75776 << qint64(0);
+        QTest::newRow("room for all but its last byte") << 10000 << 75776 << qint64(75775);
+        // A small document is written whole into the file's buffer, and fails
+        // only when the buffer is flushed.
+        QTest::newRow("small document, all but its last bytes") << 1000 << 3000 << qint64(2990);
+    }
+    void anAttachmentThatFindsNoRoomKeepsTheOldFile()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QFETCH(qint64, room);
+        const auto content = [](int size, int seed) {
+            QByteArray bytes(size, Qt::Uninitialized);
+            for (int i = 0; i < size; ++i)
+                bytes[i] = char((i * 31 + seed) & 0xFF);
+            return bytes;
+        };
+        const QString folder = m_dir->filePath(QStringLiteral("Documenti_Allegati"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString attached = folder + QStringLiteral("/documento.bin");
+        const QByteArray old = content(oldSize, 7);
+        writeRaw(attached, old);
+        const QString chosen = m_dir->filePath(QStringLiteral("documento.bin"));
+        writeRaw(chosen, content(newSize, 101));
+
+        const ChildResult copied = runLimited(room, {QStringLiteral("attach"), chosen, attached});
+        QCOMPARE(copied.exitCode, 1);
+        QCOMPARE(readRaw(attached), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("documento.bin")});
+
+        // With room enough the same copy replaces it.
+        const ChildResult retried = runLimited(newSize, {QStringLiteral("attach"), chosen, attached});
+        QCOMPARE(retried.exitCode, 0);
+        QCOMPARE(readRaw(attached), content(newSize, 101));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFullDisk)
