@@ -2,6 +2,7 @@
 
 #include "shell/KeyFilters.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -23,4 +24,10 @@ void onEnterKey(QWidget* field, std::function<void()> action)
 void enterMovesFocus(QWidget* from, QWidget* to)
 {
     onEnterKey(from, [to] { to->setFocus(Qt::TabFocusReason); });
+}
+
+void enterMovesFocusToCommand(QWidget* field, QAbstractButton* command)
+{
+    enterMovesFocus(field, command);
+    onEnterKey(command, [command] { command->click(); });
 }

@@ -96,6 +96,13 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), check.txtCodFisc);
         QTest::keyClick(check.txtCodFisc, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        {
+            // Enter on the command runs the check.
+            MessageRecorder messages;
+            QTest::keyClick(check.btnControlla, Qt::Key_Return);
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastText(), kTaxCodeLength);
+        }
         check.btnChiudi->click();
         QVERIFY(!check.isVisible());
     }
@@ -193,6 +200,12 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), check.txtPartitaIva);
         QTest::keyClick(check.txtPartitaIva, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        // Enter on the command runs the check.
+        MessageRecorder messages;
+        QTest::keyClick(check.btnControlla, Qt::Key_Return);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kVatWrong);
     }
 
     void vatVerdicts_data()
