@@ -417,6 +417,36 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
     }
 
+    // The index is read-only: Enter there computes nothing, for either sex.
+    void enterInTheIndexDoesNothing_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("weight and height given") << "70" << "175";
+        QTest::newRow("no weight") << "" << "175";
+    }
+    void enterInTheIndexDoesNothing()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, height);
+        MessageRecorder messages;
+        TfrmImc bmi;
+        bmi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bmi));
+        bmi.txtPeso->setText(weight);
+        bmi.txtStatura->setText(height);
+        bmi.txtStatura->setFocus();
+        QTest::keyClick(bmi.txtStatura, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QTest::keyClick(bmi.txtImc, Qt::Key_Return);
+        QTest::keyClick(bmi.txtImc, Qt::Key_Enter);
+        QVERIFY(messages.shown.isEmpty());
+        for (const QString& text : {bmi.txtImc->text(), bmi.repDonna->text(), bmi.repUomo->text()})
+            QCOMPARE(text, QString());
+        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QVERIFY(bmi.isVisible());
+    }
+
     void newCalculationEmptiesEverything()
     {
         TfrmImc bmi;
