@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 bool isEnterKey(const QKeyEvent* key)
@@ -23,7 +24,10 @@ void onEnterKey(QWidget* field, std::function<void()> action)
 
 void enterMovesFocus(QWidget* from, QWidget* to)
 {
-    onEnterKey(from, [to] { to->setFocus(Qt::TabFocusReason); });
+    onEnterKey(from, [to = QPointer<QWidget>(to)] {
+        if (to)
+            to->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void enterMovesFocusToCommand(QWidget* field, QAbstractButton* command)

@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QResource>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -703,6 +704,50 @@ private Q_SLOTS:
         QVERIFY2(buttons > 0, "the walk met no push button at all");
         defaults.removeDuplicates();
         QCOMPARE(defaults, QStringList());
+    }
+
+    // A field with a focus frame goes while it has the focus: it says so
+    // as it is destroyed, after the frame that lies behind it is gone. (A
+    // whole window hides first, and on this platform the focus leaves it
+    // then; its panel goes the way the crash went.)
+    void destroyingAFramedFieldThatHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("login") << "frmPassword" << "txtPassword" << "effPassword";
+        QTest::newRow("password change") << "frmCambiaPassword" << "txtPasswordNew" << "effPasswordNew";
+        QTest::newRow("member search") << "frmTrovaTiratori" << "txtCel" << "effCampo06";
+        QTest::newRow("lesson search") << "frmTrovaLezioni" << "txtNote" << "effNote";
+    }
+    void destroyingAFramedFieldThatHasTheFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, frame);
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("frmPassword"))
+            w = std::make_unique<TfrmPassword>();
+        else if (window == QLatin1String("frmCambiaPassword"))
+            w = std::make_unique<TfrmCambiaPassword>();
+        else if (window == QLatin1String("frmTrovaTiratori"))
+            w = std::make_unique<TfrmTrovaTiratori>(frmPassword());
+        else
+            w = std::make_unique<TfrmTrovaLezioni>(frmPassword());
+        QCOMPARE(w->objectName(), window);
+        showScreen(w.get());
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+        QPointer<QLineEdit> focused = w->findChild<QLineEdit*>(field);
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        QWidget* behind = w->findChild<QWidget*>(frame);
+        QVERIFY(behind->isVisible());
+        QWidget* panel = focused->parentWidget();
+        QCOMPARE(behind->parentWidget(), panel);
+        delete panel;
+        QVERIFY(focused.isNull());
+        QVERIFY(w->isVisible());
+        w.reset();
     }
 
     void dateFieldKeys()
