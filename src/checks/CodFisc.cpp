@@ -25,7 +25,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent) : QDialog(parent, windowFlagsFor(Windo
     prepareWindow(this, WindowStyle::Fixed);
     txtCodFisc->setMaxLength(kCodeLength);
     connect(txtCodFisc, &QLineEdit::textEdited, this, &TfrmCodFisc::txtCodFiscTyping);
-    enterMovesFocus(txtCodFisc, btnControlla);
+    enterMovesFocusToCommand(txtCodFisc, btnControlla);
     connectCommands(this, {
         {btnControlla, &TfrmCodFisc::btnControllaClick},
         {btnChiudi, &TfrmCodFisc::btnChiudiClick},

@@ -46,7 +46,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : QDialog(parent, windowFlagsFor
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
     txtPartitaIva->setValidator(new TypedLengthLimit(kNumberLength, txtPartitaIva));
-    enterMovesFocus(txtPartitaIva, btnControlla);
+    enterMovesFocusToCommand(txtPartitaIva, btnControlla);
     allowOnlyCharacters(txtPartitaIva, kDigits);
     connectCommands(this, {
         {btnControlla, &TfrmPartitaIva::btnControllaClick},

@@ -133,7 +133,12 @@ void TfrmCorsi::keepParticipantsWithinLimit(int position, int added)
     if (excess <= 0 || added <= 0)
         return;
     // Cut what was just typed or pasted, from its end, until the list fits.
-    const QString inserted = text.mid(position, added);
+    // A change that fills the document anew (a paste into an empty list or
+    // over all of it) is told with the document's closing paragraph counted
+    // in, one place past the text: the range is taken within the text.
+    const qsizetype end = qMin(qsizetype(position) + added, text.size());
+    const qsizetype start = qMin(qsizetype(position), end);
+    const QString inserted = text.mid(start, end - start);
     qsizetype keep = inserted.size();
     qsizetype removed = 0;
     while (keep > 0 && removed < excess) {
@@ -141,8 +146,8 @@ void TfrmCorsi::keepParticipantsWithinLimit(int position, int added)
         removed += inserted.at(keep) == QLatin1Char('\n') ? 2 : 1;
     }
     QTextCursor cursor(txtPartecipanti->document());
-    cursor.setPosition(position + int(keep));
-    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.setPosition(int(start + keep));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }
 

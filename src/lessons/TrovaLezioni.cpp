@@ -3,6 +3,7 @@
 #include "reports/ListScan.h"
 #include "reports/ListPrint.h"
 #include "reports/ResultList.h"
+#include "shell/ClickHold.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
@@ -29,6 +30,8 @@ TfrmTrovaLezioni::TfrmTrovaLezioni(QWidget* parent) : QDialog(parent, windowFlag
         enterMovesFocus(fields[i], fields[(i + 1) % fields.size()]);
     }
 
+    // The list panel comes up where the filters were, with "Stampa" where "Cerca" was.
+    holdPanelClicksAfter(btnCerca, panContainer);
     connect(btnCerca, &QPushButton::pressed, this, &TfrmTrovaLezioni::btnCercaMouseDown);
     connectCommands(this, {
         {btnCerca, &TfrmTrovaLezioni::btnCercaClick},

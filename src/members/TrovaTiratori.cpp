@@ -5,6 +5,7 @@
 #include "reports/ListScan.h"
 #include "reports/ListPrint.h"
 #include "reports/ResultList.h"
+#include "shell/ClickHold.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
@@ -32,6 +33,8 @@ TfrmTrovaTiratori::TfrmTrovaTiratori(QWidget* parent) : QDialog(parent, windowFl
         enterMovesFocus(fields[i], fields[(i + 1) % fields.size()]);
     }
 
+    // The list panel comes up where the filters were, with "Stampa" where "Cerca" was.
+    holdPanelClicksAfter(btnCerca, panContainer);
     connect(btnCerca, &QPushButton::pressed, this, &TfrmTrovaTiratori::btnCercaMouseDown);
     connectCommands(this, {
         {btnCerca, &TfrmTrovaTiratori::btnCercaClick},

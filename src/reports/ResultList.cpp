@@ -77,9 +77,7 @@ ResultList::ResultList(QListView* lstRecords, QLineEdit* txtTrova, QPushButton* 
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Enter in the find field goes to the command, and a second Enter runs it.
-    enterMovesFocus(txtTrova, btnTrova);
-    onEnterKey(btnTrova, [btnTrova] { btnTrova->click(); });
+    enterMovesFocusToCommand(txtTrova, btnTrova);
     // Anywhere in the list, not only on a line: with no line selected the
     // window still goes through its double-click (and closes).
     onEvent(m_view->viewport(), [doubleClick = std::move(doubleClick)](QEvent* event) {

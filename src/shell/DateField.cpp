@@ -8,15 +8,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 void installDateField(QLineEdit* field, const QString& mode, QWidget* next)
 {
     field->setReadOnly(true);
-    onKeyPress(field, [field, mode, next](QKeyEvent* key) {
+    onKeyPress(field, [field, mode, next = QPointer<QWidget>(next)](QKeyEvent* key) {
         if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
             field->clear();
         } else if (isEnterKey(key)) {
-            next->setFocus(Qt::TabFocusReason);
+            if (next)
+                next->setFocus(Qt::TabFocusReason);
         } else {
             auto* picker = new TfrmCalendario(field->window());
             picker->lblMemory->setText(mode);

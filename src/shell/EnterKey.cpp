@@ -2,7 +2,9 @@
 
 #include "shell/KeyFilters.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 bool isEnterKey(const QKeyEvent* key)
@@ -22,5 +24,14 @@ void onEnterKey(QWidget* field, std::function<void()> action)
 
 void enterMovesFocus(QWidget* from, QWidget* to)
 {
-    onEnterKey(from, [to] { to->setFocus(Qt::TabFocusReason); });
+    onEnterKey(from, [to = QPointer<QWidget>(to)] {
+        if (to)
+            to->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void enterMovesFocusToCommand(QWidget* field, QAbstractButton* command)
+{
+    enterMovesFocus(field, command);
+    onEnterKey(command, [command] { command->click(); });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -14,3 +15,9 @@ void onEnterKey(QWidget* field, std::function<void()> action);
 // Enter in `from` moves the keyboard focus to `to`: the chain that lets the
 // user walk through a form with Enter.
 void enterMovesFocus(QWidget* from, QWidget* to);
+
+// Enter in `field` moves the keyboard focus to `command`, and Enter there
+// presses it: the end of an Enter chain that leads to a command. No button
+// is a default button (shell/Screens), so this is the only way Enter presses
+// one.
+void enterMovesFocusToCommand(QWidget* field, QAbstractButton* command);

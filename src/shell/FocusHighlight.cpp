@@ -3,6 +3,7 @@
 #include "shell/EventHook.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 void highlightByBackground(QWidget* field, const QColor& resting)
@@ -18,7 +19,9 @@ void highlightByBackground(QWidget* field, const QColor& resting)
 void highlightByFrame(QWidget* field, QWidget* frame)
 {
     frame->setVisible(field->hasFocus());
-    onEvent(field, [frame](QEvent* event) {
+    onEvent(field, [frame = QPointer<QWidget>(frame)](QEvent* event) {
+        if (!frame)
+            return false;
         if (event->type() == QEvent::FocusIn)
             frame->show();
         else if (event->type() == QEvent::FocusOut)

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -28,6 +29,21 @@ constexpr int kSettleTime = 1000;
 WindowStyle styleOf(const QWidget* window)
 {
     return static_cast<WindowStyle>(window->property(kStyleProperty).toInt());
+}
+
+// Enter presses no command by itself. A dialog's push buttons are
+// auto-default, and Enter in any of its fields would press the first of them;
+// a command that Enter reaches is pressed by its own Enter handler instead
+// (shell/EnterKey). Buttons of the window's own dialogs and message boxes
+// are theirs to set.
+void noDefaultButtons(QWidget* window)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->window() != window)
+            continue;
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 void centre(QWidget* window)
@@ -117,6 +133,14 @@ void prepareWindow(QWidget* window, WindowStyle style)
         frameWithTitleOnly(window);
         centreOverOwnerWhenShown(window);
     }
+    noDefaultButtons(window);
+    // Again as the window shows, before a dialog picks its default button:
+    // a button may have been added after the layout.
+    onEvent(window, [window](QEvent* event) {
+        if (event->type() == QEvent::Show)
+            noDefaultButtons(window);
+        return false;
+    });
 }
 
 void showScreen(QWidget* screen)

@@ -16,8 +16,9 @@ enum class WindowStyle { Maximised, Fixed };
 // later, they make Qt re-create the window and re-apply every style rule.
 Qt::WindowFlags windowFlagsFor(WindowStyle style);
 
-// Sets the frame and the styled background of a window; called by every
-// window's constructor after its layout is set up.
+// Sets the frame and the styled background of a window, and makes none of
+// its push buttons a default button; called by every window's constructor
+// after its layout is set up.
 void prepareWindow(QWidget* window, WindowStyle style);
 
 // Centres a dialog's frame over its owner's whenever it is shown: what

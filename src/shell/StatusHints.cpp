@@ -5,24 +5,26 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 void installStatusHints(QLabel* panInfo, const std::vector<StatusHint>& hints,
                         const std::vector<QWidget*>& backgrounds)
 {
+    const QPointer<QLabel> line(panInfo);
     for (const StatusHint& hint : hints) {
         hint.control->setMouseTracking(true);
-        onEvent(hint.control, [panInfo, text = hint.text](QEvent* event) {
-            if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-                panInfo->setText(text);
+        onEvent(hint.control, [line, text = hint.text](QEvent* event) {
+            if (line && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+                line->setText(text);
             return false;
         });
     }
     for (QWidget* background : backgrounds) {
         background->setMouseTracking(true);
-        onEvent(background, [panInfo, background](QEvent* event) {
+        onEvent(background, [line, background](QEvent* event) {
             // A window opening under the pointer is entered without any move:
             // the line keeps its first text until the pointer really moves.
-            if (event->type() != QEvent::MouseMove)
+            if (!line || event->type() != QEvent::MouseMove)
                 return false;
             // A move that a control ignores reaches its parent too: the
             // background clears the line only when the pointer is over the
@@ -30,7 +32,7 @@ void installStatusHints(QLabel* panInfo, const std::vector<StatusHint>& hints,
             // larger than the window) is not.
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (background->rect().contains(at) && !background->childAt(at))
-                panInfo->clear();
+                line->clear();
             return false;
         });
     }

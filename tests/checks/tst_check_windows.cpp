@@ -96,6 +96,13 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), check.txtCodFisc);
         QTest::keyClick(check.txtCodFisc, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        {
+            // Enter on the command runs the check.
+            MessageRecorder messages;
+            QTest::keyClick(check.btnControlla, Qt::Key_Return);
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastText(), kTaxCodeLength);
+        }
         check.btnChiudi->click();
         QVERIFY(!check.isVisible());
     }
@@ -193,6 +200,12 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), check.txtPartitaIva);
         QTest::keyClick(check.txtPartitaIva, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        // Enter on the command runs the check.
+        MessageRecorder messages;
+        QTest::keyClick(check.btnControlla, Qt::Key_Return);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kVatWrong);
     }
 
     void vatVerdicts_data()
@@ -402,6 +415,36 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), bmi.txtStatura);
         QTest::keyClick(bmi.txtStatura, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+    }
+
+    // The index is read-only: Enter there computes nothing, for either sex.
+    void enterInTheIndexDoesNothing_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("weight and height given") << "70" << "175";
+        QTest::newRow("no weight") << "" << "175";
+    }
+    void enterInTheIndexDoesNothing()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, height);
+        MessageRecorder messages;
+        TfrmImc bmi;
+        bmi.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bmi));
+        bmi.txtPeso->setText(weight);
+        bmi.txtStatura->setText(height);
+        bmi.txtStatura->setFocus();
+        QTest::keyClick(bmi.txtStatura, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QTest::keyClick(bmi.txtImc, Qt::Key_Return);
+        QTest::keyClick(bmi.txtImc, Qt::Key_Enter);
+        QVERIFY(messages.shown.isEmpty());
+        for (const QString& text : {bmi.txtImc->text(), bmi.repDonna->text(), bmi.repUomo->text()})
+            QCOMPARE(text, QString());
+        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QVERIFY(bmi.isVisible());
     }
 
     void newCalculationEmptiesEverything()

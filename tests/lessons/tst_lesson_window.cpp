@@ -15,11 +15,15 @@
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <memory>
@@ -610,6 +614,61 @@ private Q_SLOTS:
         QTest::keyClick(w->txtPartecipanti, Qt::Key_Backspace);
         QTest::keyClicks(w->txtPartecipanti, QStringLiteral("d"));
         QVERIFY(w->txtPartecipanti->toPlainText().endsWith(QStringLiteral("\nbd")));
+    }
+
+    // However the participants come, typed or pasted, into an empty list,
+    // over the whole list or at its end, what goes past the limit is cut from
+    // the end of what came in, a line break counting as two characters.
+    void participantsAreCutAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        // Lines of 48 characters and a break: a hundred fill the list exactly.
+        const auto lines = [](int first, int count) {
+            QString text;
+            for (int i = first; i < first + count; ++i)
+                text += QStringLiteral("Socio %1").arg(i, 3, 10, QLatin1Char('0')).leftJustified(48, QLatin1Char('.')) + QLatin1Char('\n');
+            return text;
+        };
+        const QString digits = QStringLiteral("0123456789").repeated(5);
+        QTest::newRow("pasted into an empty list") << QString() << "paste" << lines(1, 150) << lines(1, 100);
+        QTest::newRow("pasted over the whole list") << lines(1, 10) << "paste over all" << lines(201, 150) << lines(201, 100);
+        QTest::newRow("pasted at the end") << lines(1, 60) << "paste" << lines(201, 50) << lines(1, 60) + lines(201, 40);
+        QTest::newRow("typed at the end") << lines(1, 99) + QStringLiteral("abc") << "type" << digits
+                                          << lines(1, 99) + QStringLiteral("abc") + digits.left(47);
+        QTest::newRow("a line break typed at the limit")
+            << lines(1, 99) + QString(49, QLatin1Char('x')) << "type" << QStringLiteral("\nyz")
+            << lines(1, 99) + QString(49, QLatin1Char('x')) + QLatin1Char('y');
+    }
+    void participantsAreCutAtTheLimit()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        // The cut works on places inside the text only.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
+        QPlainTextEdit* memo = w->txtPartecipanti;
+        memo->setPlainText(before);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        if (how == QLatin1String("type")) {
+            for (const QChar typed : input) {
+                if (typed == QLatin1Char('\n'))
+                    QTest::keyClick(memo, Qt::Key_Return);
+                else
+                    QTest::keyClicks(memo, QString(typed));
+            }
+        } else {
+            QApplication::clipboard()->setText(input);
+            if (how == QLatin1String("paste over all"))
+                QTest::keySequence(memo, QKeySequence::SelectAll);
+            QTest::keySequence(memo, QKeySequence::Paste);
+        }
+        QCOMPARE(memo->toPlainText(), after);
+        QCOMPARE(memo->textCursor().position(), after.size());
     }
 
     void dateFieldOpensThePickerOrEmpties()

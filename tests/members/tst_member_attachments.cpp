@@ -10,8 +10,10 @@
 #endif
 #include "support/WindowSetFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 
@@ -146,6 +148,43 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(cardSlots(), (QStringList{QString(), QString(), QStringLiteral("documento.pdf"),
                                            QStringLiteral("Documento d'identità"), QString(), QString()}));
+    }
+
+    // Enter in a description is text editing: it presses no button.
+    void enterInADescriptionPressesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("first description") << "txtDesc01";
+        QTest::newRow("second description") << "txtDesc02";
+        QTest::newRow("third description") << "txtDesc03";
+    }
+    void enterInADescriptionPressesNothing()
+    {
+        QFETCH(QString, field);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        writeFile(outside(QStringLiteral("altro.pdf")), "altro");
+        dialogs.answer = outside(QStringLiteral("altro.pdf"));
+        card->lblFile01->setText(QStringLiteral("certificato.pdf"));
+        card->lblDesc01->setText(QStringLiteral("Certificato medico"));
+        withAttachments([&](TfrmAllegaCartella* w) {
+            // Active along with the card at first; the field takes the keyboard once it is its own.
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
+            auto* description = w->findChild<QLineEdit*>(field);
+            description->setFocus();
+            QVERIFY(description->hasFocus());
+            QTest::keyClick(description, Qt::Key_Return);
+            QTest::keyClick(description, Qt::Key_Enter);
+            QCOMPARE(dialogs.asked.size(), 0);
+            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato.pdf"));
+            QCOMPARE(w->txtDesc01->text(), QStringLiteral("Certificato medico"));
+            QVERIFY(w->isVisible());
+            QCOMPARE(QApplication::focusWidget(), description);
+            w->btnAnnulla->click();
+        });
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!QFileInfo::exists(attached(QStringLiteral("altro.pdf"))));
+        QCOMPARE(cardSlots().first(), QStringLiteral("certificato.pdf"));
     }
 
     void sameNameAsksBeforeReplacing_data()

@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <memory>
@@ -292,6 +294,43 @@ private Q_SLOTS:
         expected.append(QStringLiteral("Stampa eseguita in data 15/06/2025 alle ore 18:30:05"));
         QCOMPARE(pages[0].text(), expected.join(QLatin1Char(' ')));
         QVERIFY(w->isVisible());
+    }
+
+    // "Stampa" lies where "Cerca" was: the second click of a double-click on
+    // "Cerca" falls on it once the search has run, and prints nothing. A
+    // click there after the platform's double-click interval prints.
+    void aDoubleClickOnCercaDoesNotPrint_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("member search") << "frmTrovaTiratori";
+        QTest::newRow("lesson search") << "frmTrovaLezioni";
+    }
+    void aDoubleClickOnCercaDoesNotPrint()
+    {
+        QFETCH(QString, window);
+        writeExpiredMembers({QStringLiteral("Rossi Anna")});
+        MessageRecorder messages;
+        PrintAnswer printer(m_folder->path(QStringLiteral("lista.pdf")));
+        std::unique_ptr<QDialog> w = makeWindow(window);
+        if (auto* lessons = dynamic_cast<TfrmTrovaLezioni*>(w.get()))
+            lessons->setCourseFile(m_folder->path(QStringLiteral("Yoga.gym")));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* cerca = w->findChild<QPushButton*>(QStringLiteral("btnCerca"));
+        auto* stampa = w->findChild<QPushButton*>(QStringLiteral("btnStampa"));
+        const QPoint at = cerca->mapTo(w.get(), cerca->rect().center());
+
+        // Both clicks go through the platform, which makes the second a double-click.
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("panContainer"))->isVisible());
+        QCOMPARE(w->childAt(at), stampa);
+        QCOMPARE(printer.documents, QStringList());
+        QVERIFY(w->isVisible());
+
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at,
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        QCOMPARE(printer.documents, QStringList{QStringLiteral("Riepilogo dati")});
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void printCancelledOrFailed()

@@ -1,3 +1,4 @@
+#include "shell/DateField.h"
 #include "shell/EnterKey.h"
 #include "shell/FieldExit.h"
 #include "shell/FocusHighlight.h"
@@ -12,12 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // A shown, active window with two fields, for focus and key tests.
@@ -37,6 +41,49 @@ struct TwoFields {
         window.show();
         window.activateWindow();
         elsewhere->setFocus();
+    }
+};
+
+// A window with a panel whose field is hooked to a partner made before it,
+// so that destroying the panel destroys the partner first.
+struct FieldWithPartner {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QWidget* panel = new QWidget(window.get());
+    QLabel* partner = new QLabel(panel);
+    QLineEdit* field = new QLineEdit(panel);
+    FieldWithPartner()
+    {
+        auto* layout = new QVBoxLayout(panel);
+        layout->addWidget(partner);
+        layout->addWidget(field);
+        (new QVBoxLayout(window.get()))->addWidget(panel);
+    }
+
+    // Hooks the field to its partner the way `hook` names.
+    void install(const QString& hook)
+    {
+        if (hook == QLatin1String("focus frame"))
+            highlightByFrame(field, partner);
+        else if (hook == QLatin1String("exit rule"))
+            onFieldExit(field, [label = partner] { label->setText(QStringLiteral("uscito")); });
+        else if (hook == QLatin1String("Enter chain"))
+            enterMovesFocus(field, partner);
+        else if (hook == QLatin1String("date field"))
+            installDateField(field, QStringLiteral("corsi_data"), partner);
+        else if (hook == QLatin1String("status hint"))
+            installStatusHints(partner, {{field, QStringLiteral("Suggerimento")}}, {});
+        else
+            QFAIL("unknown hook");
+    }
+
+    bool showWithTheFocusInTheField()
+    {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        field->setFocus();
+        return field->hasFocus();
     }
 };
 
@@ -206,6 +253,54 @@ private Q_SLOTS:
         QVERIFY(w.frame->isVisible());
         w.second->setFocus();
         QVERIFY(w.frame->isHidden());
+    }
+
+    // A field destroyed while it has the focus says it lost it, after the
+    // partner its hook refers to is gone: the hook must leave the partner be.
+    void hooksOfAFieldDestroyedWithTheFocus_data()
+    {
+        QTest::addColumn<QString>("hook");
+        QTest::newRow("focus frame") << "focus frame";
+        QTest::newRow("exit rule") << "exit rule";
+    }
+    void hooksOfAFieldDestroyedWithTheFocus()
+    {
+        QFETCH(QString, hook);
+        FieldWithPartner w;
+        w.install(hook);
+        QVERIFY(w.showWithTheFocusInTheField());
+        QPointer<QLineEdit> field = w.field;
+        delete w.panel;
+        QVERIFY(field.isNull());
+        QVERIFY(w.window->isVisible());
+    }
+
+    // A hooked field that outlives the partner its hook refers to goes on
+    // without it.
+    void hooksOutliveTheirPartner_data()
+    {
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<int>("key");
+        QTest::newRow("focus frame") << "focus frame" << int(Qt::Key_Tab);
+        QTest::newRow("Enter chain") << "Enter chain" << int(Qt::Key_Return);
+        QTest::newRow("date field") << "date field" << int(Qt::Key_Return);
+        QTest::newRow("status hint") << "status hint" << int(Qt::Key_A);
+    }
+    void hooksOutliveTheirPartner()
+    {
+        QFETCH(QString, hook);
+        QFETCH(int, key);
+        FieldWithPartner w;
+        w.install(hook);
+        QVERIFY(w.showWithTheFocusInTheField());
+        delete w.partner;
+        QTest::keyClick(w.field, Qt::Key(key));
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.field, &move);
+        w.field->clearFocus();
+        w.field->setFocus();
+        QVERIFY(w.field->hasFocus());
+        QVERIFY(w.window->isVisible());
     }
 
     void backgroundFollowsTheFocus()

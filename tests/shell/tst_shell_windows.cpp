@@ -1,7 +1,27 @@
+#include "checks/CodFisc.h"
+#include "checks/Imc.h"
+#include "checks/PartitaIva.h"
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
+#include "lessons/AnteprimaLezione.h"
 #include "lessons/Corsi.h"
+#include "lessons/DaConfermare.h"
+#include "lessons/StampaLezione.h"
+#include "lessons/TrovaLezioni.h"
+#include "members/AllegaCartella.h"
+#include "members/AnteprimaTiratori.h"
+#include "members/CertScaduti.h"
+#include "members/StampaTiratori.h"
+#include "members/TessereScadute.h"
 #include "members/Tiratori.h"
+#include "members/TrovaTiratori.h"
+#include "members/WebCam.h"
+#include "members/Zoom.h"
+#include "reports/ExpCorso.h"
+#include "reports/ExpTiratori.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Splash.h"
 #include "app/AutoBackup.h"
 #include "app/Avvio.h"
 #include "shell/Calendario.h"
@@ -24,10 +44,15 @@
 #include <QLabel>
 #include <QResource>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
@@ -49,6 +74,62 @@ bool endsTheProgram(std::function<void()> action)
 }
 
 const QDate kFixedToday(2026, 5, 20);
+
+// A window of the program as its caller has it: a screen of the window set,
+// or a dialog built afresh, owned here, with the login as its owner.
+struct BuiltWindow {
+    QWidget* window = nullptr;
+    std::unique_ptr<QWidget> dialog;
+};
+
+template <typename Dialog>
+BuiltWindow buildDialog()
+{
+    auto dialog = std::make_unique<Dialog>(frmPassword());
+    QWidget* window = dialog.get();
+    return {window, std::move(dialog)};
+}
+
+BuiltWindow screen(QWidget* window)
+{
+    return {window, nullptr};
+}
+
+// Every window of the program, by name.
+const std::vector<std::pair<QString, std::function<BuiltWindow()>>>& everyWindow()
+{
+    static const std::vector<std::pair<QString, std::function<BuiltWindow()>>> windows = {
+        {QStringLiteral("frmPassword"), [] { return screen(frmPassword()); }},
+        {QStringLiteral("frmAvvio"), [] { return screen(frmAvvio()); }},
+        {QStringLiteral("frmCambiaPassword"), [] { return screen(frmCambiaPassword()); }},
+        {QStringLiteral("frmGuida"), &buildDialog<TfrmGuida>},
+        {QStringLiteral("frmInfo"), &buildDialog<TfrmInfo>},
+        {QStringLiteral("frmSplash"), &buildDialog<TfrmSplash>},
+        {QStringLiteral("frmTiratori"), [] { return screen(frmTiratori()); }},
+        {QStringLiteral("frmZoom"), &buildDialog<TfrmZoom>},
+        {QStringLiteral("frmAllegaCartella"), &buildDialog<TfrmAllegaCartella>},
+        {QStringLiteral("frmCodFisc"), &buildDialog<TfrmCodFisc>},
+        {QStringLiteral("frmPartitaIva"), &buildDialog<TfrmPartitaIva>},
+        {QStringLiteral("frmWebCam"), &buildDialog<TfrmWebCam>},
+        {QStringLiteral("frmCalendario"), &buildDialog<TfrmCalendario>},
+        {QStringLiteral("frmTrovaTiratori"), &buildDialog<TfrmTrovaTiratori>},
+        {QStringLiteral("frmCertScaduti"), &buildDialog<TfrmCertScaduti>},
+        {QStringLiteral("frmTessereScadute"), &buildDialog<TfrmTessereScadute>},
+        {QStringLiteral("frmExpTiratori"), &buildDialog<TfrmExpTiratori>},
+        {QStringLiteral("frmAnteprimaTiratori"), &buildDialog<TfrmAnteprimaTiratori>},
+        {QStringLiteral("frmStampaTiratori"), &buildDialog<TfrmStampaTiratori>},
+        {QStringLiteral("frmImc"), &buildDialog<TfrmImc>},
+        {QStringLiteral("frmCreaCatalogo"), [] { return screen(frmCreaCatalogo()); }},
+        {QStringLiteral("frmApriCatalogo"), [] { return screen(frmApriCatalogo()); }},
+        {QStringLiteral("frmCorsi"), [] { return screen(frmCorsi()); }},
+        {QStringLiteral("frmDaConfermare"), &buildDialog<TfrmDaConfermare>},
+        {QStringLiteral("frmTrovaLezioni"), &buildDialog<TfrmTrovaLezioni>},
+        {QStringLiteral("frmExpCorso"), &buildDialog<TfrmExpCorso>},
+        {QStringLiteral("frmAnteprimaLezione"), &buildDialog<TfrmAnteprimaLezione>},
+        {QStringLiteral("frmStampaLezione"), &buildDialog<TfrmStampaLezione>},
+    };
+    return windows;
+}
 }
 
 class TestShellWindows : public QObject {
@@ -589,6 +670,84 @@ private Q_SLOTS:
         picker.btnAnnulla->click();
         QCOMPARE(picker.result(), int(QDialog::Rejected));
         QCOMPARE(imported, QStringList());
+    }
+
+    // Enter presses no button that does not have the focus: in a dialog the
+    // first push button would be pressed by Enter in any of its fields.
+    void noPushButtonIsADefaultButton()
+    {
+        MessageRecorder messages;
+        ModalAnswerer noFurtherDialogs([](QDialog*) { return int(QDialog::Rejected); });
+        QStringList walked;
+        QStringList defaults;
+        int buttons = 0;
+        for (const auto& [name, build] : everyWindow()) {
+            const BuiltWindow built = build();
+            QCOMPARE(built.window->objectName(), name);
+            walked.append(name);
+            // As built, and as shown, when a dialog picks a default button.
+            for (const bool shown : {false, true}) {
+                if (shown && built.dialog)
+                    built.window->show();
+                else if (shown)
+                    showScreen(built.window);
+                for (const QPushButton* button : built.window->findChildren<QPushButton*>()) {
+                    buttons += shown ? 0 : 1;
+                    if (button->isDefault() || button->autoDefault())
+                        defaults.append(name + QLatin1Char('.') + button->objectName());
+                }
+            }
+        }
+        QCOMPARE(walked.size(), 28);
+        walked.removeDuplicates();
+        QCOMPARE(walked.size(), 28);
+        QVERIFY2(buttons > 0, "the walk met no push button at all");
+        defaults.removeDuplicates();
+        QCOMPARE(defaults, QStringList());
+    }
+
+    // A field with a focus frame goes while it has the focus: it says so
+    // as it is destroyed, after the frame that lies behind it is gone. (A
+    // whole window hides first, and on this platform the focus leaves it
+    // then; its panel goes the way the crash went.)
+    void destroyingAFramedFieldThatHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("login") << "frmPassword" << "txtPassword" << "effPassword";
+        QTest::newRow("password change") << "frmCambiaPassword" << "txtPasswordNew" << "effPasswordNew";
+        QTest::newRow("member search") << "frmTrovaTiratori" << "txtCel" << "effCampo06";
+        QTest::newRow("lesson search") << "frmTrovaLezioni" << "txtNote" << "effNote";
+    }
+    void destroyingAFramedFieldThatHasTheFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, frame);
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("frmPassword"))
+            w = std::make_unique<TfrmPassword>();
+        else if (window == QLatin1String("frmCambiaPassword"))
+            w = std::make_unique<TfrmCambiaPassword>();
+        else if (window == QLatin1String("frmTrovaTiratori"))
+            w = std::make_unique<TfrmTrovaTiratori>(frmPassword());
+        else
+            w = std::make_unique<TfrmTrovaLezioni>(frmPassword());
+        QCOMPARE(w->objectName(), window);
+        showScreen(w.get());
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+        QPointer<QLineEdit> focused = w->findChild<QLineEdit*>(field);
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        QWidget* behind = w->findChild<QWidget*>(frame);
+        QVERIFY(behind->isVisible());
+        QWidget* panel = focused->parentWidget();
+        QCOMPARE(behind->parentWidget(), panel);
+        delete panel;
+        QVERIFY(focused.isNull());
+        QVERIFY(w->isVisible());
+        w.reset();
     }
 
     void dateFieldKeys()
