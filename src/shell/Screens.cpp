@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
-#include <memory>
 
 namespace {
 std::function<QWidget*()>& homeScreen()
@@ -23,8 +23,9 @@ std::function<QWidget*()>& homeScreen()
 
 const char* const kStyleProperty = "zefiranoWindowStyle";
 
-// How long after showing a dialog the window manager is given to frame it.
-constexpr int kSettleTime = 1000;
+// When, after showing a dialog, its frame is looked at (milliseconds): a
+// window manager frames a window soon after it is mapped.
+constexpr int kFramedChecks[] = {50, 250};
 
 WindowStyle styleOf(const QWidget* window)
 {
@@ -85,28 +86,29 @@ QPoint frameTopLeftOver(const QWidget* window, const QWidget* owner, const QMarg
 void centreOverOwnerWhenShown(QWidget* window)
 {
     // Qt places a dialog by guessing its frame (10 pixels a side, 40 on top)
-    // and centring the client area; the frame is centred here instead, with
-    // the frame of the last dialog, and once more when the window manager
-    // has drawn this one if it turned out otherwise.
-    auto settling = std::make_shared<bool>(false);
-    onEvent(window, [window, settling](QEvent* event) {
+    // and centring the client area. Here the frame is centred, with the
+    // frame the last dialog was given as the guess; until the window manager
+    // has framed the window only its client area can be placed. Once framed,
+    // it is put right if the guess was wrong.
+    onEvent(window, [window](QEvent* event) {
+        if (event->type() != QEvent::Show)
+            return false;
         const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         if (!owner || !owner->isVisible())
             return false;
-        if (event->type() == QEvent::Show) {
-            const QMargins guess = lastDialogFrame().isNull() ? frameMargins(owner) : lastDialogFrame();
-            window->move(frameTopLeftOver(window, owner, guess));
-            *settling = true;
-            QTimer::singleShot(kSettleTime, window, [settling] { *settling = false; });
-        } else if (event->type() == QEvent::Move && *settling && window->isVisible()) {
-            const QMargins drawn = frameMargins(window);
-            if (drawn.isNull())
-                return false;
-            lastDialogFrame() = drawn;
-            *settling = false;
-            const QPoint wanted = frameTopLeftOver(window, owner, drawn);
-            if ((window->frameGeometry().topLeft() - wanted).manhattanLength() > 1)
-                window->move(wanted);
+        const QMargins guess = lastDialogFrame().isNull() ? frameMargins(owner) : lastDialogFrame();
+        const QPoint frameTopLeft = frameTopLeftOver(window, owner, guess);
+        window->setGeometry(QRect(frameTopLeft + QPoint(guess.left(), guess.top()), window->size()));
+        for (int delay : kFramedChecks) {
+            QTimer::singleShot(delay, window, [window, owner = QPointer<const QWidget>(owner)] {
+                const QMargins drawn = frameMargins(window);
+                if (!owner || !window->isVisible() || drawn.isNull())
+                    return;
+                lastDialogFrame() = drawn;
+                const QPoint wanted = frameTopLeftOver(window, owner, drawn);
+                if ((window->frameGeometry().topLeft() - wanted).manhattanLength() > 1)
+                    window->move(wanted);
+            });
         }
         return false;
     });
