@@ -1,5 +1,9 @@
 #include "storage/WholeFile.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #ifdef Q_OS_WIN
@@ -11,6 +15,27 @@
 #endif
 
 namespace {
+// A temporary file older than this was left by a write that never finished
+// (the program was killed): a write under way takes far less.
+constexpr qint64 kStaleAfterSeconds = 60;
+
+// Removes what killed writes of `path` left beside it: the temporary files
+// of the write-then-replace, "<name>.XXXXXX". A link of that name is removed
+// itself, never what it points at.
+void removeStaleTemporaries(const QString& path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
+                                       + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    const QFileInfoList siblings =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& sibling : siblings) {
+        if (temporary.match(sibling.fileName()).hasMatch() && sibling.lastModified().toUTC() < staleBefore)
+            QFile::remove(sibling.filePath());
+    }
+}
+
 bool failed(QString* error, const QString& step, const QFileDevice& file)
 {
     if (error)
@@ -61,5 +86,6 @@ bool writeWholeFile(const QString& path, const ContentWriter& writeContent, QStr
         return failed(error, QStringLiteral("Cannot flush"), file);
     if (!file.commit())
         return failed(error, QStringLiteral("Cannot replace"), file);
+    removeStaleTemporaries(path);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "storage/WholeFile.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
@@ -141,6 +143,53 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Archivio_Iscritti.xls")});
         // The error is optional.
         QVERIFY(!writeWholeFile(target(), QByteArray("new"), nullptr));
+    }
+
+    // What killed writes left beside the file (their temporary files,
+    // "<name>.XXXXXX", where the system cannot make unnamed ones) goes with
+    // the next write that succeeds; a temporary file of a write still under
+    // way, other files and links' targets stay.
+    void theNextWriteRemovesStaleTemporaries()
+    {
+        const QString name = QStringLiteral("unins000.dll");
+        const QString path = dir->filePath(name);
+        QTemporaryDir outside;
+        const QString outsideFile = outside.filePath(QStringLiteral("altro.txt"));
+        {
+            QFile file(outsideFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("altro");
+        }
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        const auto put = [&](const QString& entry, bool old) {
+            QFile file(dir->filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("resto");
+            file.flush();
+            if (old)
+                QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        };
+        put(name + QStringLiteral(".Ab3xYz"), true);
+        put(name + QStringLiteral(".q9W2e1"), true);
+        put(name + QStringLiteral(".NuOvO1"), false);   // a write under way
+        put(name + QStringLiteral(".lungo12"), true);   // not the shape of one
+        put(QStringLiteral("Archivio_Iscritti.pro.Ab3xYz"), true);  // another file's
+        const QString link = dir->filePath(name + QStringLiteral(".LiNk00"));
+        QVERIFY(QFile::link(outsideFile, link));
+
+        QVERIFY(writeWholeFile(path, QByteArray("[Accesso]\r\nValore=1\r\n"), nullptr));
+        QStringList expected = {name, name + QStringLiteral(".NuOvO1"), name + QStringLiteral(".lungo12"),
+                                QStringLiteral("Archivio_Iscritti.pro.Ab3xYz")};
+        // The link is as old as its target says; when it counts as stale, the
+        // link goes and its target stays.
+        if (QFileInfo::exists(link) || QFileInfo(link).isSymLink())
+            expected.append(name + QStringLiteral(".LiNk00"));
+        expected.sort();
+        QStringList left = folderEntries();
+        left.sort();
+        QCOMPARE(left, expected);
+        QCOMPARE(contentOf(outsideFile), QByteArray("altro"));
+        QCOMPARE(contentOf(path), QByteArray("[Accesso]\r\nValore=1\r\n"));
     }
 };
 
