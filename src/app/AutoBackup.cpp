@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
@@ -18,6 +20,9 @@ namespace {
 struct BackupThread {
     QThread* thread = nullptr;
     std::atomic<bool> stop{false};
+    // The archives the last copy had to pass over, until the launcher says so.
+    QMutex notCopiedGuard;
+    QStringList notCopied;
 };
 
 BackupThread& backupThread()
@@ -42,12 +47,17 @@ void startDailyBackup()
         return;
     const QString folder = programFolder();
     const QDate day = today();
-    if (QFileInfo::exists(backupFolderFor(folder, day)))
+    if (dailyBackupMade(folder, day))
         return;
     delete running.thread;
     running.stop = false;
     const QStringList names = archiveNames();
-    running.thread = QThread::create([folder, names, day] { makeDailyBackup(folder, names, day, backupThread().stop); });
+    running.thread = QThread::create([folder, names, day] {
+        QStringList notCopied;
+        makeDailyBackup(folder, names, day, backupThread().stop, &notCopied);
+        const QMutexLocker locked(&backupThread().notCopiedGuard);
+        backupThread().notCopied = notCopied;
+    });
     running.thread->start(QThread::LowPriority);
 
     static bool stopsWithTheProgram = false;
@@ -55,6 +65,19 @@ void startDailyBackup()
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &stopDailyBackup);
         stopsWithTheProgram = true;
     }
+}
+
+QString takeBackupNotice()
+{
+    BackupThread& running = backupThread();
+    const QMutexLocker locked(&running.notCopiedGuard);
+    if (running.notCopied.isEmpty())
+        return {};
+    const QString notice = QStringLiteral("Attenzione: la copia di sicurezza di oggi non comprende questi archivi, "
+                                          "che non è stato possibile leggere: ") +
+                           running.notCopied.join(QStringLiteral(", ")) + QLatin1Char('.');
+    running.notCopied.clear();
+    return notice;
 }
 
 void waitForDailyBackup()

@@ -11,10 +11,14 @@
 #include "shell/Modal.h"
 #include "shell/Screens.h"
 #include "shell/Splash.h"
+#include "app/AutoBackup.h"
 #include "app/WindowSet.h"
+#include "shell/Messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QTimer>
 
 TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
 {
@@ -86,4 +90,19 @@ void TfrmAvvio::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QApplication::quit();
+}
+
+void TfrmAvvio::FormShow()
+{
+    const QString notice = takeBackupNotice();
+    if (!notice.isEmpty())
+        showWarning(notice);
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the launcher is on screen, so that the message stands over it.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, &TfrmAvvio::FormShow);
 }

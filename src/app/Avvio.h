@@ -17,9 +17,13 @@ public:
     void imgGuidaClick();
     void imgSitoClick();
     void imgEsciClick();
+    // Says once, when the launcher comes back, which archives the day's
+    // copy had to pass over.
+    void FormShow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 // The maker's web site, opened from the launcher's strip and the maker's window.

@@ -12,6 +12,7 @@
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+// What an entry that took the day's name is renamed to.
+const QString kMovedAsideSuffix = QStringLiteral(".non-copia");
 
 QString backupRoot(const QString& programFolder)
 {
@@ -63,19 +66,46 @@ bool flushFolderToDisk(const QString& path)
 #endif
 }
 
-enum class CopyResult { Copied, Missing, Failed, Stopped };
+enum class CopyResult { Copied, Missing, Unreadable, Failed, Stopped };
+
+// Opens an archive for the copy if it is a regular file. A FIFO or a device
+// under an archive's name would block the copy, and quitting with it, so
+// the file is opened without waiting and looked at before it is read.
+CopyResult openRegularFile(const QString& path, QFile& in)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CopyResult::Missing;
+    if (!info.isFile() || !in.open(QIODevice::ReadOnly))
+        return CopyResult::Unreadable;
+    return CopyResult::Copied;
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? CopyResult::Missing : CopyResult::Unreadable;
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+        || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return CopyResult::Unreadable;
+    }
+    return CopyResult::Copied;
+#endif
+}
 
 CopyResult copyFile(const QString& from, const QString& to, const std::atomic<bool>& stop)
 {
     constexpr qint64 ChunkBytes = qint64(1) << 20;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(from) ? CopyResult::Failed : CopyResult::Missing;
+    QFile in;
+    if (const CopyResult opened = openRegularFile(from, in); opened != CopyResult::Copied)
+        return opened;
     // Saves write a record under the exclusive lock: the copy waits for a save
     // under way, and a save waits for the copy of this one file.
     FileLock lock(in, FileLock::Shared);
     if (!lock.held())
-        return CopyResult::Failed;
+        return CopyResult::Unreadable;
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return CopyResult::Failed;
@@ -85,7 +115,7 @@ CopyResult copyFile(const QString& from, const QString& to, const std::atomic<bo
             return CopyResult::Stopped;
         const qint64 n = in.read(chunk.data(), ChunkBytes);
         if (n < 0)
-            return CopyResult::Failed;
+            return CopyResult::Unreadable;
         if (n == 0)
             break;
         if (out.write(chunk.constData(), n) != n)
@@ -97,33 +127,60 @@ CopyResult copyFile(const QString& from, const QString& to, const std::atomic<bo
     return out.error() == QFileDevice::NoError ? CopyResult::Copied : CopyResult::Failed;
 }
 
+// Removes what the backup made, never following a link: a link is removed
+// itself, and nothing outside the folder is ever reached through one.
+bool removeWithoutFollowingLinks(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isSymbolicLink() || entry.isJunction() || !entry.isDir())
+        return QFile::remove(path);
+    QDir folder(path);
+    bool removed = true;
+    const QFileInfoList inside =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& child : inside)
+        removed = removeWithoutFollowingLinks(child.filePath()) && removed;
+    return QDir().rmdir(path) && removed;
+}
+
+// Only a real folder with a day's name is a day's copy: a file or a link of
+// that name was never made by the backup.
+bool isOwnFolder(const QFileInfo& entry)
+{
+    return entry.isDir() && !entry.isSymbolicLink() && !entry.isJunction();
+}
+
 // Old day folders are renamed out of the way before they are emptied, so that
 // one whose removal fails half-way never passes for a complete copy.
 void removeDayFolder(QDir& root, const QString& name)
 {
     const QString removed = QLatin1Char('.') + name + QStringLiteral("-removed");
     if (root.rename(name, removed))
-        QDir(root.filePath(removed)).removeRecursively();
+        removeWithoutFollowingLinks(root.filePath(removed));
 }
 
 void keepNewestDays(const QString& rootPath, const QDate& today)
 {
     QDir root(rootPath);
     QStringList days;
-    const QStringList entries = root.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : entries) {
+    const QFileInfoList entries =
+        root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
         if (isDayName(name)) {
-            days.append(name);
+            // Today's copy is kept whatever the clock said on other days.
+            if (isOwnFolder(entry) && name != today.toString(kDayFormat))
+                days.append(name);
             continue;
         }
         // A copy under way today, perhaps by another copy of the program, is left alone.
         const QDate unfinished = dayOfUnfinished(name);
         if (unfinished.isValid() && unfinished < today)
-            QDir(root.filePath(name)).removeRecursively();
+            removeWithoutFollowingLinks(entry.filePath());
     }
-    // The day names sort as the days do.
+    // The day names sort as the days do; today's copy is one of those kept.
     std::sort(days.begin(), days.end(), std::greater<QString>());
-    for (qsizetype i = kBackupDaysKept; i < days.size(); ++i)
+    for (qsizetype i = kBackupDaysKept - 1; i < days.size(); ++i)
         removeDayFolder(root, days.at(i));
 }
 
@@ -134,17 +191,33 @@ QString backupFolderFor(const QString& programFolder, const QDate& day)
     return backupRoot(programFolder) + day.toString(kDayFormat);
 }
 
+bool dailyBackupMade(const QString& programFolder, const QDate& day)
+{
+    return isOwnFolder(QFileInfo(backupFolderFor(programFolder, day)));
+}
+
 BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& fileNames, const QDate& day,
-                              const std::atomic<bool>& stop)
+                              const std::atomic<bool>& stop, QStringList* notCopied)
 {
     const QString root = backupRoot(programFolder);
     const QString dayName = day.toString(kDayFormat);
     if (!day.isValid())
         return BackupOutcome::Failed;
-    if (QFileInfo::exists(root + dayName))
+    if (dailyBackupMade(programFolder, day))
         return BackupOutcome::AlreadyMade;
     if (!QDir().mkpath(root))
         return BackupOutcome::Failed;
+    // Something else under the day's name (a link, a file) would keep the
+    // day's copy from its place: a link goes, anything else is moved aside.
+    const QFileInfo inTheWay(root + dayName);
+    if (inTheWay.exists() || inTheWay.isSymbolicLink()) {
+        if (inTheWay.isSymbolicLink() || inTheWay.isJunction()) {
+            if (!QFile::remove(inTheWay.filePath()))
+                return BackupOutcome::Failed;
+        } else if (!QDir(root).rename(dayName, dayName + kMovedAsideSuffix)) {
+            return BackupOutcome::Failed;
+        }
+    }
     // Removed with everything in it on every way out but the last.
     QTemporaryDir unfinished(root + QLatin1Char('.') + dayName + QStringLiteral("-XXXXXX"));
     if (!unfinished.isValid())
@@ -158,6 +231,11 @@ BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& f
             ++copied;
             break;
         case CopyResult::Missing:
+            break;
+        case CopyResult::Unreadable:
+            // What can be read is still copied; the desk hears of the rest.
+            if (notCopied)
+                notCopied->append(name);
             break;
         case CopyResult::Failed:
             return BackupOutcome::Failed;

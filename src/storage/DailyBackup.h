@@ -15,6 +15,10 @@ inline constexpr int kBackupDaysKept = 14;
 // The folder of the day's copy: <program folder>Backup/<yyyy-mm-dd>.
 QString backupFolderFor(const QString& programFolder, const QDate& day);
 
+// Whether the day's copy is there: a folder of the day's name, not a link
+// or a file that merely took the name.
+bool dailyBackupMade(const QString& programFolder, const QDate& day);
+
 enum class BackupOutcome {
     Made,           // the day's folder is complete and in place
     AlreadyMade,    // the day's folder was there already
@@ -24,13 +28,17 @@ enum class BackupOutcome {
 };
 
 // Copies the files named (plain names in the program folder; those missing
-// are passed over) into the day's folder, unless it exists. The copies go to
+// are passed over) into the day's folder, unless it exists. Only regular
+// files are copied: a file that is not one, or cannot be read, is passed
+// over and named in `notCopied`, and the day's copy is made of the rest. The copies go to
 // a hidden folder beside it first and reach the disk there; only then is that
 // folder renamed to the day's name, so a day's folder is complete or absent,
 // whatever happens on the way. A record file is read under its shared lock,
 // so no record half written by a save is copied. After a copy is made, only
-// the newest kBackupDaysKept day folders are kept, and what copies that never
-// finished left behind on earlier days is removed. `stop` is looked at
-// between pieces of work. Safe to run on a thread of its own.
+// the newest kBackupDaysKept day folders are kept, today's always among
+// them, and what copies that never finished left behind on earlier days is
+// removed; only folders the backup made are removed, and never through a
+// link. `stop` is looked at between pieces of work. Safe to run on a thread
+// of its own.
 BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& fileNames, const QDate& day,
-                              const std::atomic<bool>& stop);
+                              const std::atomic<bool>& stop, QStringList* notCopied = nullptr);

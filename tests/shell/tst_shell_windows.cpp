@@ -37,7 +37,10 @@
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
@@ -301,6 +304,43 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
         QVERIFY(QFileInfo(m_program->folder.path(QStringLiteral("Backup"))).isFile());
+    }
+
+    // A course file that cannot be read (here a FIFO, which blocked the copy
+    // and quitting with it) is passed over; the day's copy holds the rest,
+    // the launcher says which archive is missing when it shows again, and
+    // stopping a copy never waits on it.
+    void anUnreadableArchiveIsNamedWhenTheLauncherComesBack()
+    {
+        QDir folder(m_program->folder.dir.path());
+        QFile yoga(folder.filePath(QStringLiteral("Yoga.gym")));
+        QVERIFY(yoga.open(QIODevice::WriteOnly));
+        yoga.write(QByteArray(5897, 'Y'));
+        yoga.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Rotto.gym"))).constData(), 0600), 0);
+        MessageRecorder messages;
+        login(QStringLiteral("primoingressok"));
+        QElapsedTimer stopping;
+        stopping.start();
+        waitForDailyBackup();
+        stopDailyBackup();
+        QVERIFY(stopping.elapsed() < 5000);
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Backup/2026-05-20/Yoga.gym"))));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Backup/2026-05-20/Rotto.gym"))));
+
+        // The launcher again, after a working screen: the notice, once.
+        showScreen(frmTiratori());
+        frmAvvio()->hide();
+        showLauncher();
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Attenzione: la copia di sicurezza di oggi non comprende questi archivi, "
+                                "che non è stato possibile leggere: Rotto.gym."));
+        frmAvvio()->hide();
+        showLauncher();
+        QTest::qWait(50);
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     void changeWindowOkNeedsThreeFields()

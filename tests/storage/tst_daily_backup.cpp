@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <future>
 #include <memory>
@@ -111,7 +115,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stopped");
         QTest::addColumn<BackupOutcome>("outcome");
         QTest::newRow("no archive at all") << "" << false << BackupOutcome::NothingToCopy;
-        QTest::newRow("an archive that cannot be read") << "B.gym" << false << BackupOutcome::Failed;
         QTest::newRow("asked to stop") << "" << true << BackupOutcome::Stopped;
     }
     void noDaysFolderUnlessTheCopyIsWhole()
@@ -121,7 +124,6 @@ private Q_SLOTS:
         QFETCH(BackupOutcome, outcome);
         if (outcome != BackupOutcome::NothingToCopy)
             put(QStringLiteral("A.gym"), contentOf(5897, 4));
-        // A folder where a file is expected: the copy of A.gym is made first, then this one fails.
         if (!obstacle.isEmpty())
             QVERIFY(QDir(m_folder).mkdir(obstacle));
         m_stop = stopped;
@@ -198,6 +200,159 @@ private Q_SLOTS:
         QCOMPARE(copy.get(), BackupOutcome::Made);
         QCOMPARE(readAll(backupFolderFor(m_folder, kToday) + QStringLiteral("/Yoga.gym")),
                  contentOf(S, 8) + contentOf(S, 9));
+    }
+
+    // Archives that are not regular files or cannot be read are passed over
+    // and named; the day's copy is made of the rest. A FIFO is never opened
+    // for a blocking read (that hung the copy, and quitting with it).
+    void whatCannotBeReadIsPassedOverAndNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a FIFO") << "link";
+    }
+    void whatCannotBeReadIsPassedOverAndNamed()
+    {
+        QFETCH(QString, kind);
+        put(QStringLiteral("A.gym"), contentOf(5897, 10));
+        put(QStringLiteral("C.gym"), contentOf(5897, 11));
+        const QString odd = m_folder + QStringLiteral("B.gym");
+        const QByteArray fifo = QFile::encodeName(m_folder + QStringLiteral("coda"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(m_folder).mkdir(QStringLiteral("B.gym")));
+        } else {
+            QCOMPARE(::mkfifo(kind == QLatin1String("fifo") ? QFile::encodeName(odd).constData() : fifo.constData(),
+                              0600), 0);
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(QString::fromLocal8Bit(fifo), odd));
+        }
+        QStringList notCopied;
+        auto copy = std::async(std::launch::async, [&] {
+            return makeDailyBackup(m_folder, {QStringLiteral("A.gym"), QStringLiteral("B.gym"), QStringLiteral("C.gym")},
+                                   kToday, m_stop, &notCopied);
+        });
+        if (copy.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let a reader stuck on the FIFO go before failing.
+            const QByteArray target = kind == QLatin1String("fifo") ? QFile::encodeName(odd) : fifo;
+            ::close(::open(target.constData(), O_WRONLY | O_NONBLOCK));
+            copy.wait();
+            QFAIL("the copy blocked on a FIFO");
+        }
+        QCOMPARE(copy.get(), BackupOutcome::Made);
+        QCOMPARE(notCopied, QStringList{QStringLiteral("B.gym")});
+        const QString day = backupFolderFor(m_folder, kToday) + QLatin1Char('/');
+        QCOMPARE(QDir(day).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("A.gym"), QStringLiteral("C.gym")}));
+        QCOMPARE(readAll(day + QStringLiteral("C.gym")), contentOf(5897, 11));
+    }
+
+    // Links in the backup folder are never followed: neither rotation nor
+    // the cleanup of unfinished copies reaches what they point at, be it a
+    // folder elsewhere or the program folder itself.
+    void nothingIsRemovedThroughALink_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("toProgramFolder");
+        QTest::newRow("old day linked elsewhere") << "2019-06-30" << false;
+        QTest::newRow("unfinished copy linked elsewhere") << ".2020-01-02-XYZabc" << false;
+        QTest::newRow("unfinished copy linked to the program folder") << ".2020-01-02-XYZabc" << true;
+        QTest::newRow("removed day linked to the program folder") << ".2019-01-01-removed" << true;
+        QTest::newRow("link inside an old day") << "2019-07-01/dentro" << false;
+    }
+    void nothingIsRemovedThroughALink()
+    {
+        QFETCH(QString, linkName);
+        QFETCH(bool, toProgramFolder);
+        QTemporaryDir outside;
+        QStringList outsideFiles;
+        for (int i = 1; i <= 6; ++i) {
+            const QString name = QStringLiteral("doc%1.txt").arg(i);
+            QFile file(outside.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("importante");
+            outsideFiles.append(name);
+        }
+        put(QStringLiteral("A.gym"), contentOf(100, 12));
+        put(QStringLiteral("Archivio_Iscritti.pro"), contentOf(3189, 13));
+        const QStringList programFiles = QDir(m_folder).entryList(QDir::Files, QDir::Name);
+        QDir backups(m_folder);
+        QVERIFY(backups.mkpath(QStringLiteral("Backup")));
+        QVERIFY(backups.cd(QStringLiteral("Backup")));
+        // Fourteen newer days, so that anything older is due to go.
+        for (int day = 1; day <= 14; ++day)
+            QVERIFY(backups.mkpath(QDate(2026, 4, day).toString(QStringLiteral("yyyy-MM-dd"))));
+        if (linkName.contains(QLatin1Char('/')))
+            QVERIFY(backups.mkpath(linkName.section(QLatin1Char('/'), 0, 0)));
+        const QString target = toProgramFolder ? m_dir->path() : outside.path();
+        QVERIFY(QFile::link(target, backups.filePath(linkName)));
+
+        QCOMPARE(backup({QStringLiteral("A.gym")}), BackupOutcome::Made);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files, QDir::Name), outsideFiles);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files, QDir::Name), programFiles);
+        QCOMPARE(readAll(m_folder + QStringLiteral("Archivio_Iscritti.pro")), contentOf(3189, 13));
+        // Unfinished copies and old days still go: the link itself, not what it points at.
+        if (linkName.startsWith(QLatin1Char('.')) || linkName.contains(QLatin1Char('/')))
+            QVERIFY(!QFileInfo(backups.filePath(linkName.section(QLatin1Char('/'), 0, 0))).isSymLink());
+        QVERIFY(dailyBackupMade(m_folder, kToday));
+    }
+
+    // Only a folder the backup made is a day's copy: a file or a link that
+    // took today's name is not, and makes way for the copy without being
+    // lost (a file is moved aside, a link removed, its target untouched).
+    void onlyAFolderIsTheDaysCopy_data()
+    {
+        QTest::addColumn<bool>("asLink");
+        QTest::newRow("a file named like today") << false;
+        QTest::newRow("a link named like today") << true;
+    }
+    void onlyAFolderIsTheDaysCopy()
+    {
+        QFETCH(bool, asLink);
+        put(QStringLiteral("A.gym"), contentOf(100, 14));
+        QVERIFY(QDir(m_folder).mkpath(QStringLiteral("Backup")));
+        const QString today = backupFolderFor(m_folder, kToday);
+        QTemporaryDir outside;
+        if (asLink) {
+            QVERIFY(QFile::link(outside.path(), today));
+        } else {
+            QFile file(today);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("appunti");
+        }
+        QVERIFY(!dailyBackupMade(m_folder, kToday));
+        QCOMPARE(backup({QStringLiteral("A.gym")}), BackupOutcome::Made);
+        QVERIFY(dailyBackupMade(m_folder, kToday));
+        QCOMPARE(readAll(today + QStringLiteral("/A.gym")), contentOf(100, 14));
+        QVERIFY(QDir(outside.path()).isEmpty());
+        if (!asLink)
+            QCOMPARE(readAll(today + QStringLiteral(".non-copia")), QByteArray("appunti"));
+    }
+
+    // A clock that once ran years ahead left day folders from the future:
+    // the newest fourteen by date are kept, but today's copy is never the
+    // one removed.
+    void todaysCopyOutlivesAClockThatRanAhead()
+    {
+        put(QStringLiteral("A.gym"), contentOf(100, 15));
+        QDir backups(m_folder);
+        QVERIFY(backups.mkpath(QStringLiteral("Backup")));
+        QVERIFY(backups.cd(QStringLiteral("Backup")));
+        QStringList future;
+        for (int day = 1; day <= 20; ++day) {
+            const QString name = QDate(2031, 1, day).toString(QStringLiteral("yyyy-MM-dd"));
+            QVERIFY(backups.mkdir(name));
+            future.append(name);
+        }
+        QCOMPARE(backup({QStringLiteral("A.gym")}), BackupOutcome::Made);
+        QVERIFY(dailyBackupMade(m_folder, kToday));
+        QCOMPARE(readAll(backupFolderFor(m_folder, kToday) + QStringLiteral("/A.gym")), contentOf(100, 15));
+        QStringList expected = future.mid(future.size() - (kBackupDaysKept - 1));
+        expected.prepend(kToday.toString(QStringLiteral("yyyy-MM-dd")));
+        QCOMPARE(backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expected);
+        // The next day, too, keeps its own copy.
+        QCOMPARE(backup({QStringLiteral("A.gym")}, kToday.addDays(1)), BackupOutcome::Made);
+        QVERIFY(dailyBackupMade(m_folder, kToday.addDays(1)));
     }
 };
 
