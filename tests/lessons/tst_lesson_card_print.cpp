@@ -319,36 +319,14 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
     }
 
-    // The engine preview's own "Stampa" that fails warns as the card's
-    // print does, and leaves the preview and the program running.
     void printFromPreviewThatFailsWarns()
     {
-        MessageRecorder messages;
-        PrintAnswer printer(QStringLiteral("/nonexistent-dir/scheda.pdf"));
-        QVERIFY(printFromCardPreview(w, QStringLiteral("frmAnteprimaLezione")));
-        QCOMPARE(printer.documents.size(), 1);
-        QCOMPARE(messages.shown, expectedWarning(kPrintFailed));
+        checkPrintFromPreviewFailure(w, QStringLiteral("frmAnteprimaLezione"), kPrintFailed);
     }
 
-    // The copies chosen in the print dialog, from the card's print window
-    // and from its preview.
     void printsTheCopiesChosen()
     {
-        {
-            PrintAnswer printer(pdfPath(), PageSelection{{}, 2, true});
-            printThroughCardWindow(w);
-        }
-        QList<PdfPage> pages = readPdfPages(pdfPath());
-        QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages[1].text(), pages[0].text());
-        QFile::remove(pdfPath());
-        {
-            PrintAnswer printer(pdfPath(), PageSelection{{}, 3, true});
-            QVERIFY(printFromCardPreview(w, QStringLiteral("frmAnteprimaLezione")));
-        }
-        pages = readPdfPages(pdfPath());
-        QCOMPARE(pages.size(), 3);
-        QCOMPARE(pages[2].text(), pages[0].text());
+        checkCopiesPrinted(w, QStringLiteral("frmAnteprimaLezione"), pdfPath());
     }
 
     void previewShowsTheEnginesPreviewWindow()

@@ -291,36 +291,14 @@ private Q_SLOTS:
         QCOMPARE(messages.shown, expectedWarning(warning));
     }
 
-    // The engine preview's own "Stampa" that fails warns as the card's
-    // print does, and leaves the preview and the program running.
     void printFromPreviewThatFailsWarns()
     {
-        MessageRecorder messages;
-        PrintAnswer printer(QStringLiteral("/nonexistent-dir/scheda.pdf"));
-        QVERIFY(printFromCardPreview(card, QStringLiteral("frmAnteprimaTiratori")));
-        QCOMPARE(printer.documents.size(), 1);
-        QCOMPARE(messages.shown, expectedWarning(kPrintFailed));
+        checkPrintFromPreviewFailure(card, QStringLiteral("frmAnteprimaTiratori"), kPrintFailed);
     }
 
-    // The copies chosen in the print dialog, from the card's print window
-    // and from its preview.
     void printsTheCopiesChosen()
     {
-        {
-            PrintAnswer printer(pdfPath(), PageSelection{{}, 2, true});
-            printThroughCardWindow(card);
-        }
-        QList<PdfPage> pages = readPdfPages(pdfPath());
-        QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages[1].text(), pages[0].text());
-        QFile::remove(pdfPath());
-        {
-            PrintAnswer printer(pdfPath(), PageSelection{{}, 3, true});
-            QVERIFY(printFromCardPreview(card, QStringLiteral("frmAnteprimaTiratori")));
-        }
-        pages = readPdfPages(pdfPath());
-        QCOMPARE(pages.size(), 3);
-        QCOMPARE(pages[2].text(), pages[0].text());
+        checkCopiesPrinted(card, QStringLiteral("frmAnteprimaTiratori"), pdfPath());
     }
 
     void previewShowsTheEnginesPreviewWindow()

@@ -3,6 +3,7 @@
 // A card's print and preview commands, worked as a user does: which window a
 // command opens, how it looks, and the preview that "Mostra anteprima" shows.
 
+#include "support/PdfText.h"
 #include "support/TestSeams.h"
 
 #include <QAbstractButton>
@@ -136,4 +137,37 @@ inline bool printFromCardPreview(QWidget* card, const QString& windowName)
     });
     card->findChild<QAbstractButton*>(QStringLiteral("cmdAnteprima"))->click();
     return previewStayed;
+}
+
+// The engine preview's own "Stampa" that fails shows the card's print
+// warning, and leaves the preview and the program running.
+inline void checkPrintFromPreviewFailure(QWidget* card, const QString& previewName, const QString& warning)
+{
+    MessageRecorder messages;
+    PrintAnswer printer(QStringLiteral("/nonexistent-dir/scheda.pdf"));
+    QVERIFY(printFromCardPreview(card, previewName));
+    QCOMPARE(printer.documents.size(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.lastKind(), MessageKind::Warning);
+    QCOMPARE(messages.lastText(), warning);
+}
+
+// The copies chosen in the print dialog, from the card's print window and
+// from its preview: as many pages as copies, each the same card.
+inline void checkCopiesPrinted(QWidget* card, const QString& previewName, const QString& pdf)
+{
+    for (const int copies : {2, 3}) {
+        QFile::remove(pdf);
+        {
+            PrintAnswer printer(pdf, PageSelection{{}, copies, true});
+            if (copies == 2)
+                printThroughCardWindow(card);
+            else
+                QVERIFY(printFromCardPreview(card, previewName));
+        }
+        const QList<PdfPage> pages = readPdfPages(pdf);
+        QCOMPARE(pages.size(), copies);
+        for (const PdfPage& page : pages)
+            QCOMPARE(page.text(), pages.first().text());
+    }
 }
