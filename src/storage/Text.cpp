@@ -34,6 +34,15 @@ QByteArrayView trimBlankBytes(QByteArrayView ansiText)
     return ansiText.sliced(begin, end - begin);
 }
 
+bool holdsHiddenCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (QChar::category(char32_t(text[i].unicode())) == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
 QString upperAsciiLetters(const QString& text)
 {
     QString result = text;

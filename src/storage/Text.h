@@ -13,6 +13,12 @@ QString trimBlanks(const QString& text);
 // characters: a view into `ansiText`.
 QByteArrayView trimBlankBytes(QByteArrayView ansiText);
 
+// Whether the text holds a character that shows nothing of itself: a control
+// character (C0 with NUL, DEL, C1). Names that people read, and that the
+// system is handed, must not hold one: a NUL cuts a name short where the
+// system reads it, and the others hide in it.
+bool holdsHiddenCharacter(QStringView text);
+
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.
 QString upperAsciiLetters(const QString& text);

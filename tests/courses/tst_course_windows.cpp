@@ -367,6 +367,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("listed");
         QTest::newRow("leading blank") << " Yoga.gym";
         QTest::newRow("leading tab") << "\tYoga.gym";
+        // Made before hidden characters were refused in a new course's name.
+        QTest::newRow("C1 next line inside") << QStringLiteral("Yo\u0085ga.gym");
     }
     void listedNamesAreUsedExactly()
     {

@@ -127,6 +127,44 @@ private Q_SLOTS:
         QCOMPARE(isPlainFileName(name), plain);
     }
 
+    // Names that stay in their folder but hold a character that shows nothing
+    // of itself: a record or a pasted text can carry them.
+    void hiddenCharactersMakeNoPlainFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        const auto with = [](char16_t c) -> QString { return QStringLiteral("certi") + QChar(c) + QStringLiteral("ficato.pdf"); };
+        QTest::newRow("NUL") << with(0x0000) << false;
+        QTest::newRow("start of heading") << with(0x0001) << false;
+        QTest::newRow("tab") << with(0x0009) << false;
+        QTest::newRow("line feed") << with(0x000A) << false;
+        QTest::newRow("carriage return") << with(0x000D) << false;
+        QTest::newRow("escape") << with(0x001B) << false;
+        QTest::newRow("unit separator") << with(0x001F) << false;
+        QTest::newRow("DEL") << with(0x007F) << false;
+        QTest::newRow("C1, first") << with(0x0080) << false;
+        QTest::newRow("C1, a hole of windows-1252") << with(0x0081) << false;
+        QTest::newRow("C1, next line") << with(0x0085) << false;
+        QTest::newRow("C1, control sequence introducer") << with(0x009B) << false;
+        QTest::newRow("C1, last") << with(0x009F) << false;
+        // What windows-1252 puts at the C1 codes, and the blanks that show.
+        QTest::newRow("euro sign") << with(0x20AC) << true;
+        QTest::newRow("ellipsis") << with(0x2026) << true;
+        QTest::newRow("space") << with(0x0020) << true;
+        QTest::newRow("no-break space") << with(0x00A0) << true;
+        QTest::newRow("accented letter") << with(0x00E8) << true;
+    }
+    void hiddenCharactersMakeNoPlainFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainFileName(name), plain);
+        QCOMPARE(holdsHiddenCharacter(name), !plain);
+        // None of them leads out of the folder: a file listed from the folder
+        // under such a name is still one of its files.
+        QVERIFY(staysInItsFolder(name));
+    }
+
     void caretAfterTypingRule_data()
     {
         QTest::addColumn<QString>("typed");
