@@ -341,6 +341,8 @@ private Q_SLOTS:
         QTest::newRow("DEL") << "certificato\x7f.pdf";
         QTest::newRow("C1, a hole of windows-1252") << QStringLiteral("certificato\u0081.pdf");
         QTest::newRow("C1, another hole") << QStringLiteral("certificato\u009D.pdf");
+        // The one character of windows-1252 that shows nothing: a look-alike name.
+        QTest::newRow("soft hyphen") << QStringLiteral("certi\u00ADficato.pdf");
     }
 
     void aRecordsNameWithAHiddenCharacterIsNeverOpened_data() { addHiddenCharacterNames(true); }

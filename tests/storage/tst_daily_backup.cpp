@@ -112,6 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("control character") << "Yoga\x01.gym";
         QTest::newRow("C1 next line") << QStringLiteral("Yoga\u0085.gym");
+        QTest::newRow("zero-width space") << QStringLiteral("Yoga\u200B.gym");
     }
     void coursesWithHiddenCharactersInTheirNameAreCopied()
     {
