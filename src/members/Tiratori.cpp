@@ -283,7 +283,12 @@ void TfrmTiratori::cmdSalvaClick()
         return;
     }
     lblPosizione->setText(QString::number(saved.position));
-    SalvaFotoScheda();
+    // The record is stored. A photo that could not be written (a full disk)
+    // is told as a failed save; the card keeps it for the next Save.
+    if (!SalvaFotoScheda()) {
+        showError(archiveAccessMessage());
+        return;
+    }
     showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
@@ -457,15 +462,16 @@ void TfrmTiratori::CaricaFotoScheda()
         showBlankPhoto();
 }
 
-void TfrmTiratori::SalvaFotoScheda()
+bool TfrmTiratori::SalvaFotoScheda()
 {
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
+    if (!path)
+        return false;
     const QByteArray jpeg = photoBytes(imgFoto->bitmap(), m_photoFile ? &*m_photoFile : nullptr);
-    if (!path || !writePhoto(jpeg, *path)) {
-        showBlankPhoto();
-        return;
-    }
+    if (!writePhoto(jpeg, *path))
+        return false;
     m_photoFile = PhotoFile{imgFoto->bitmap(), jpeg};
+    return true;
 }
 
 void TfrmTiratori::btnCaricaFotoClick()

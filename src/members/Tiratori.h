@@ -63,9 +63,10 @@ public:
     // The photo file of the position shown, into imgFoto; the blank picture
     // when there is none or it cannot be read.
     void CaricaFotoScheda();
-    // imgFoto into the photo file of the position shown; the card shows the
-    // blank picture when that fails.
-    void SalvaFotoScheda();
+    // imgFoto into the photo file of the position shown. False when it could
+    // not be written: the file keeps what it held and the card its picture,
+    // for the next Save.
+    bool SalvaFotoScheda();
 
     // The card's controls and the member fields they show, in record order:
     // the 26 edit boxes, then the six hidden labels of the attachments.
