@@ -269,6 +269,61 @@ private Q_SLOTS:
 #endif
     }
 
+    // The blank picture shown in place of a photo that could not be shown is
+    // not the member's photo: only the remove command makes it so.
+    void aBlankInPlaceOfAPhotoIsNeverSavedOverIt_data()
+    {
+        QTest::addColumn<bool>("fileReads");     // the photo file is a picture this system reads
+        QTest::addColumn<bool>("loadFails");     // a chosen picture file then fails to load
+        QTest::addColumn<bool>("removed");       // the remove command then
+        QTest::newRow("a photo file that does not read") << false << false << false;
+        QTest::newRow("a picture that could not be loaded") << true << true << false;
+        QTest::newRow("a picture that could not be loaded, over a photo file that does not read") << false << true << false;
+        QTest::newRow("removed after a photo file that does not read") << false << false << true;
+        QTest::newRow("removed after a picture that could not be loaded") << true << true << true;
+    }
+    void aBlankInPlaceOfAPhotoIsNeverSavedOverIt()
+    {
+        QFETCH(bool, fileReads);
+        QFETCH(bool, loadFails);
+        QFETCH(bool, removed);
+        writeArchive(1);
+        const QString photo = *photoPathFor(QStringLiteral("1"));
+        if (fileReads) {
+            putPhotoFile(1, photoOf(1));
+        } else {
+            // A photo in a format this system does not decode.
+            QVERIFY(QDir().mkpath(photoFolder()));
+            QFile file(photo);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\x00\x00\x18" "ftypheic", 12) + QByteArray(20000, 'h'));
+        }
+        const QByteArray before = bytesOf(photo);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        card->cmdPrimo->click();
+        if (loadFails) {
+            dialogs.answer = m_program->folder.path(QStringLiteral("rotta.jpg"));
+            QFile broken(dialogs.answer);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("\xFF\xD8 not really");
+            broken.close();
+            card->btnCaricaFoto->click();
+        }
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        if (removed)
+            card->btnCancFoto->click();
+        card->txtNote->setText(QStringLiteral("Nota cambiata"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastText(), kUpdated);
+        QCOMPARE(readRecord(1).Note, QStringLiteral("Nota cambiata"));
+        if (removed)
+            QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
+        else
+            QCOMPARE(bytesOf(photo), before);
+    }
+
     void exportingThePhoto()
     {
         MessageRecorder messages;
