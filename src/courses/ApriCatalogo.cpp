@@ -99,8 +99,9 @@ void TfrmApriCatalogo::btnEliminaClick()
         return;
     const QString fileName = selectedFileName();
     // The items come from the folder itself; the check keeps a deletion inside
-    // it whatever an item might hold.
-    if (isPlainFileName(fileName)) {
+    // it whatever an item might hold. A course whose name holds a hidden
+    // character (one made before such names were refused) can still go.
+    if (staysInItsFolder(fileName)) {
         const QString path = programFolder() + fileName;
         if (QFile::remove(path) && !QFile::exists(path))
             showInformation(QStringLiteral("L'archivio del corso è stato eliminato con successo."));

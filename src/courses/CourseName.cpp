@@ -10,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-// Characters below code 32 and DEL. Pasted text can carry them past the key
-// filter: a NUL would cut the file name short, the others would end up
-// invisible in it.
-bool holdsControlCharacter(const QString& name)
-{
-    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
-}
-
 bool lessThanForList(const QString& a, const QString& b)
 {
     const int folded = QString::compare(a, b, Qt::CaseInsensitive);
@@ -32,7 +24,8 @@ CourseNameCheck checkCourseName(const QString& typed, const QString& folder)
         check.verdict = CourseNameVerdict::Empty;
         return check;
     }
-    if (!isPlainFileName(check.name) || holdsControlCharacter(check.name)) {
+    // Pasted text passes the key filter, hidden characters included.
+    if (!isPlainFileName(check.name)) {
         check.verdict = CourseNameVerdict::NotAFileName;
         return check;
     }

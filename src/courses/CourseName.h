@@ -15,7 +15,7 @@ inline const QString kCourseNameRefusedCharacters = QStringLiteral("\"*/:<>?\\°
 enum class CourseNameVerdict {
     Usable,
     Empty,         // nothing but blanks
-    NotAFileName,  // holds a path separator or a control character, or is "." or ".."
+    NotAFileName,  // holds a path separator or a hidden character, or is "." or ".."
     AlreadyUsed,   // a course file of that name exists, whatever the letter case
 };
 

@@ -83,7 +83,8 @@ void TfrmAllegaCartella::attachFile(const Slot& slot)
     // The slot shows, and the copy takes, the name the record will keep.
     slot.file->setText(attachedNameFor(QFileInfo(chosen).fileName()));
 
-    // A name that could lead out of the folder is never used; the slot keeps it.
+    // A name that is no plain file name (one that could lead out of the
+    // folder, or that holds a hidden character) is never used; the slot keeps it.
     const std::optional<QString> destination = attachmentPathFor(trimBlanks(slot.file->text()));
     if (!destination)
         return;

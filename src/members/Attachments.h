@@ -26,9 +26,10 @@ QString attachmentsFolder();
 // names no file on Windows).
 QString attachedNameFor(const QString& chosenName);
 
-// The attached file of that name. Nothing when the name could lead out of the
-// folder (a separator, "..") or is empty: the name comes from a dialog or
-// from a record that anyone may have written.
+// The attached file of that name. Nothing when the name is empty, could lead
+// out of the folder (a separator, "..") or holds a hidden character (a NUL or
+// another control character), which would reach the desktop's opener: the
+// name comes from a dialog or from a record that anyone may have written.
 std::optional<QString> attachmentPathFor(const QString& name);
 
 // Copies the file at `source` to `destination`, replacing a file there whole

@@ -42,6 +42,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QShowEvent>
 
 namespace {
@@ -185,7 +186,7 @@ void TfrmTiratori::PreparaNuovaScheda()
     txtQuota->setText(QStringLiteral("0,00"));
     for (QLabel* label : attachmentLabels())
         label->clear();
-    showBlankPhoto();
+    showBlankPhoto(BlankPhoto::NoPhoto);
     lblPosizione->clear();
     txtTiratore->setFocus(Qt::OtherFocusReason);
 }
@@ -253,7 +254,7 @@ void TfrmTiratori::cmdDuplicaClick()
     for (QLabel* label : attachmentLabels())
         label->clear();
     lblPosizione->clear();
-    showBlankPhoto();
+    showBlankPhoto(BlankPhoto::NoPhoto);
     txtTiratore->setFocus(Qt::OtherFocusReason);
     showInformation(kDuplicatedMessage);
 }
@@ -283,7 +284,12 @@ void TfrmTiratori::cmdSalvaClick()
         return;
     }
     lblPosizione->setText(QString::number(saved.position));
-    SalvaFotoScheda();
+    // The record is stored. A photo that could not be written (a full disk)
+    // is told as a failed save; the card keeps it for the next Save.
+    if (!SalvaFotoScheda()) {
+        showError(archiveAccessMessage());
+        return;
+    }
     showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
@@ -441,9 +447,16 @@ void TfrmTiratori::txtEmailTyping()
     applyTypingRule(txtEmail, trimBlanks(txtEmail->text()));
 }
 
-void TfrmTiratori::showBlankPhoto()
+void TfrmTiratori::showBlankPhoto(BlankPhoto meaning)
 {
     imgFoto->setBitmap(imgBianco->bitmap());
+    m_photoNotShownOf = meaning == BlankPhoto::PhotoNotShown ? trimBlanks(lblPosizione->text()) : QString();
+}
+
+bool TfrmTiratori::showsBlankPhoto() const
+{
+    // The very picture put there, not one that happens to look like it.
+    return imgFoto->bitmap().cacheKey() == imgBianco->bitmap().cacheKey();
 }
 
 void TfrmTiratori::CaricaFotoScheda()
@@ -451,21 +464,29 @@ void TfrmTiratori::CaricaFotoScheda()
     const std::optional<QString> path = photoPathFor(lblPosizione->text());
     QDir().mkpath(photoFolder());
     m_photoFile = path ? readPhoto(*path) : std::nullopt;
-    if (m_photoFile)
+    if (m_photoFile) {
         imgFoto->setBitmap(m_photoFile->picture);
-    else
-        showBlankPhoto();
-}
-
-void TfrmTiratori::SalvaFotoScheda()
-{
-    const std::optional<QString> path = photoPathFor(lblPosizione->text());
-    const QByteArray jpeg = photoBytes(imgFoto->bitmap(), m_photoFile ? &*m_photoFile : nullptr);
-    if (!path || !writePhoto(jpeg, *path)) {
-        showBlankPhoto();
         return;
     }
+    // A file that is there but does not read (a format this system cannot
+    // decode, a read that failed) may still be the member's photo.
+    showBlankPhoto(path && QFileInfo::exists(*path) ? BlankPhoto::PhotoNotShown : BlankPhoto::NoPhoto);
+}
+
+bool TfrmTiratori::SalvaFotoScheda()
+{
+    const std::optional<QString> path = photoPathFor(lblPosizione->text());
+    if (!path)
+        return false;
+    if (showsBlankPhoto() && !m_photoNotShownOf.isEmpty() && m_photoNotShownOf == trimBlanks(lblPosizione->text())
+        && QFileInfo::exists(*path))
+        return true;
+    const QByteArray jpeg = photoBytes(imgFoto->bitmap(), m_photoFile ? &*m_photoFile : nullptr);
+    if (!writePhoto(jpeg, *path))
+        return false;
     m_photoFile = PhotoFile{imgFoto->bitmap(), jpeg};
+    m_photoNotShownOf.clear();
+    return true;
 }
 
 void TfrmTiratori::btnCaricaFotoClick()
@@ -477,7 +498,7 @@ void TfrmTiratori::btnCaricaFotoClick()
     if (picture)
         imgFoto->setBitmap(*picture);
     else
-        showBlankPhoto();
+        showBlankPhoto(BlankPhoto::PhotoNotShown);
 }
 
 void TfrmTiratori::btnSalvaFotoClick()
@@ -487,7 +508,8 @@ void TfrmTiratori::btnSalvaFotoClick()
 
 void TfrmTiratori::btnCancFotoClick()
 {
-    showBlankPhoto();
+    // The one way to make the blank picture the member's photo at the next Save.
+    showBlankPhoto(BlankPhoto::NoPhoto);
 }
 
 void TfrmTiratori::btnZoomFotoClick()

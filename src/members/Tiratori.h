@@ -63,9 +63,13 @@ public:
     // The photo file of the position shown, into imgFoto; the blank picture
     // when there is none or it cannot be read.
     void CaricaFotoScheda();
-    // imgFoto into the photo file of the position shown; the card shows the
-    // blank picture when that fails.
-    void SalvaFotoScheda();
+    // imgFoto into the photo file of the position shown. False when it could
+    // not be written: the file keeps what it held and the card its picture,
+    // for the next Save. The blank picture shown in place of a photo file
+    // that could not be shown, or of a picture that could not be loaded, is
+    // never written over that file: only the remove command, a new card or a
+    // record without photo make the blank picture the member's photo.
+    bool SalvaFotoScheda();
 
     // The card's controls and the member fields they show, in record order:
     // the 26 edit boxes, then the six hidden labels of the attachments.
@@ -82,9 +86,18 @@ protected:
 
 private:
     void navigate(CardCommand command);
-    void showBlankPhoto();
+
+    // What the blank picture stands for: no photo at all, which Save writes
+    // as the member's photo; or, in place of the photo file of the position
+    // shown, a photo that could not be shown, which Save leaves on the disk.
+    enum class BlankPhoto { NoPhoto, PhotoNotShown };
+    void showBlankPhoto(BlankPhoto meaning);
+    bool showsBlankPhoto() const;
 
     // The photo file that the picture shown was last read from or written
     // to, so that an unchanged photo is saved as the bytes it already has.
     std::optional<PhotoFile> m_photoFile;
+    // The position whose photo file the blank picture stands in for; empty
+    // when it stands for no photo.
+    QString m_photoNotShownOf;
 };

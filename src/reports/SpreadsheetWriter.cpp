@@ -1,5 +1,6 @@
 #include "reports/SpreadsheetWriter.h"
 
+#include "reports/ExportCellRule.h"
 #include "storage/Ansi.h"
 #include "storage/WholeFile.h"
 
@@ -33,6 +34,12 @@ constexpr QByteArrayView kEnd = "</table></body></html>";
 
 constexpr QByteArrayView kHeaderCellOpen = "<td style=\"text-align: left; font-weight: bold;\" width=";
 constexpr QByteArrayView kCellOpen = "<td style=\"text-align: left;\">";
+// A cell that the export's cell rule keeps as text carries the text number
+// format twice: LibreOffice's (sdnum, "@"), which its HTML import honours,
+// and Excel's (mso-number-format), which LibreOffice ignores. An apostrophe in
+// front would not do: LibreOffice's HTML import keeps it in sight.
+constexpr QByteArrayView kTextCellOpen =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr QByteArrayView kCellClose = "</td>";
 constexpr QByteArrayView kRowOpen = "<tr>";
 constexpr QByteArrayView kRowClose = "</tr>";
@@ -164,8 +171,9 @@ bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const Archiv
     for (int row = 0; row < table.rowCount(); ++row) {
         piece.put(kRowOpen);
         for (int column = 0; column < table.columnCount(); ++column) {
-            piece.put(kCellOpen);
-            piece.putEscaped(table.exportText(row, column, edited));
+            const QByteArrayView text = table.exportText(row, column, edited);
+            piece.put(exportCellMustBeText(text) ? kTextCellOpen : kCellOpen);
+            piece.putEscaped(text);
             piece.put(kCellClose);
         }
         piece.put(kRowClose);

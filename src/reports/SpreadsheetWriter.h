@@ -10,7 +10,9 @@ class QIODevice;
 // The export format: an HTML table with the spreadsheet extensions of Office,
 // in windows-1252, all on one line, that spreadsheet programs open as a
 // worksheet: the sheet's name, a header row with the export widths, then
-// every row of the table, empty rows included. Cell texts are HTML-escaped.
+// every row of the table, empty rows included. Cell texts are HTML-escaped;
+// a cell that the export's cell rule (reports/ExportCellRule.h) keeps as
+// text is marked as a text cell.
 
 // Writes the whole file to `out`, one row at a time. False when a write fails.
 bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const ArchiveTable& table);

@@ -224,7 +224,9 @@ BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& f
         return BackupOutcome::Failed;
     int copied = 0;
     for (const QString& name : fileNames) {
-        if (!isPlainFileName(name))
+        // The names are those of the folder's own files: a course made before
+        // names were held to the plain-name rule is copied all the same.
+        if (!staysInItsFolder(name))
             return BackupOutcome::Failed;
         switch (copyFile(programFolder + name, unfinished.filePath(name), stop)) {
         case CopyResult::Copied:

@@ -13,6 +13,17 @@ QString trimBlanks(const QString& text);
 // characters: a view into `ansiText`.
 QByteArrayView trimBlankBytes(QByteArrayView ansiText);
 
+// Whether the text holds a character that shows nothing of itself: a control
+// character (C0 with NUL, DEL, C1), a format character (the zero-width space,
+// joiners and word joiner, the byte order mark, the soft hyphen, the
+// direction marks, embeddings, overrides and isolates), the line or paragraph
+// separator, or another character that Unicode shows as nothing by default
+// (variation selectors, fillers). Names that people read, and that the system
+// is handed, must not hold one: a NUL cuts a name short where the system
+// reads it, the others make names that look alike but differ, or show a name
+// in another order than it has.
+bool holdsHiddenCharacter(QStringView text);
+
 // Turns the letters a-z into A-Z and leaves every other character, accented
 // letters included, as it is.
 QString upperAsciiLetters(const QString& text);

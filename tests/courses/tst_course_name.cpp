@@ -49,6 +49,8 @@ private Q_SLOTS:
         QTest::newRow("DEL inside") << "Yoga\x7f" << CourseNameVerdict::NotAFileName << "Yoga\x7f";
         QTest::newRow("no-break space is a name character") << "Yoga\u00A0base" << CourseNameVerdict::Usable
                                                             << "Yoga\u00A0base";
+        QTest::newRow("a letter beyond the first plane") << QStringLiteral("Yoga \U0001D4B4") << CourseNameVerdict::Usable
+                                                         << QStringLiteral("Yoga \U0001D4B4");
         QTest::newRow("same name") << "Yoga" << CourseNameVerdict::AlreadyUsed << "Yoga";
         QTest::newRow("other letter case") << "yOGA " << CourseNameVerdict::AlreadyUsed << "yOGA";
         QTest::newRow("longer name") << "Yoga base" << CourseNameVerdict::Usable << "Yoga base";
@@ -67,6 +69,62 @@ private Q_SLOTS:
         QCOMPARE(result.name, name);
         const bool hasPath = verdict == CourseNameVerdict::Usable || verdict == CourseNameVerdict::AlreadyUsed;
         QCOMPARE(result.path, hasPath ? programFolder() + name + QStringLiteral(".gym") : QString());
+    }
+
+    // Pasted names that look like "Yoga" in the list but are another file:
+    // a character that shows nothing is refused wherever it stands.
+    void lookAlikeNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        const struct {
+            const char* row;
+            char32_t character;
+        } hidden[] = {
+            {"C1 next line", 0x0085},
+            {"C1 control sequence introducer", 0x009B},
+            {"soft hyphen", 0x00AD},
+            {"zero-width space", 0x200B},
+            {"zero-width non-joiner", 0x200C},
+            {"zero-width joiner", 0x200D},
+            {"right-to-left mark", 0x200F},
+            {"line separator", 0x2028},
+            {"paragraph separator", 0x2029},
+            {"left-to-right embedding", 0x202A},
+            {"right-to-left embedding", 0x202B},
+            {"pop directional formatting", 0x202C},
+            {"left-to-right override", 0x202D},
+            {"right-to-left override", 0x202E},
+            {"word joiner", 0x2060},
+            {"left-to-right isolate", 0x2066},
+            {"right-to-left isolate", 0x2067},
+            {"first strong isolate", 0x2068},
+            {"pop directional isolate", 0x2069},
+            {"Hangul filler", 0x3164},
+            {"variation selector", 0xFE0F},
+            {"byte order mark", 0xFEFF},
+            {"tag letter", 0xE0059},
+        };
+        for (const auto& h : hidden) {
+            // Through surrogates by hand: decoding UCS-4 would drop a byte order mark.
+            QString c;
+            if (QChar::requiresSurrogates(h.character))
+                c.append(QChar(QChar::highSurrogate(h.character))).append(QChar(QChar::lowSurrogate(h.character)));
+            else
+                c.append(QChar(char16_t(h.character)));
+            QTest::addRow("%s at the end", h.row) << QStringLiteral("Yoga") + c;
+            QTest::addRow("%s at the start", h.row) << c + QStringLiteral("Yoga");
+            QTest::addRow("%s inside", h.row) << QStringLiteral("Yo") + c + QStringLiteral("ga");
+        }
+    }
+    void lookAlikeNamesAreRefused()
+    {
+        QFETCH(QString, typed);
+        TempProgramFolder folder;
+        touch(folder.path(QStringLiteral("Yoga.gym")));
+        const CourseNameCheck result = checkCourseName(typed, programFolder());
+        QCOMPARE(result.verdict, CourseNameVerdict::NotAFileName);
+        QCOMPARE(result.name, typed);
+        QCOMPARE(result.path, QString());
     }
 
     void listsCourseFilesOnly()

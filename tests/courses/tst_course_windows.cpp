@@ -156,6 +156,11 @@ private Q_SLOTS:
         QTest::newRow("pasted NUL") << QStringLiteral("Corso") + QChar(0) + QStringLiteral("abc") << kNotAFileName << true;
         QTest::newRow("pasted line feed") << "Corso\nabc" << kNotAFileName << true;
         QTest::newRow("pasted escape") << "Corso\x1b" "abc" << kNotAFileName << true;
+        // Names that would show in the list just as "Yoga" does.
+        QTest::newRow("pasted C1 control") << QStringLiteral("Yoga\u0085") << kNotAFileName << true;
+        QTest::newRow("pasted zero-width space") << QStringLiteral("Yo\u200Bga") << kNotAFileName << true;
+        QTest::newRow("pasted byte order mark") << QStringLiteral("\uFEFFYoga") << kNotAFileName << true;
+        QTest::newRow("pasted right-to-left override") << QStringLiteral("\u202Eagoy") << kNotAFileName << true;
     }
     void refusals()
     {
@@ -367,6 +372,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("listed");
         QTest::newRow("leading blank") << " Yoga.gym";
         QTest::newRow("leading tab") << "\tYoga.gym";
+        // Made before hidden characters were refused in a new course's name.
+        QTest::newRow("C1 next line inside") << QStringLiteral("Yo\u0085ga.gym");
+        QTest::newRow("zero-width space inside") << QStringLiteral("Yo\u200Bga.gym");
     }
     void listedNamesAreUsedExactly()
     {

@@ -328,6 +328,64 @@ private Q_SLOTS:
         QCOMPARE(card->lblFile01->text(), name);
     }
 
+    // Names that stay in the folder but hold a character that shows nothing of
+    // itself; only a record can carry a NUL, a file name cannot.
+    static void addHiddenCharacterNames(bool withNul)
+    {
+        QTest::addColumn<QString>("name");
+        if (withNul)
+            QTest::newRow("NUL") << QStringLiteral("certificato.pdf") + QChar(0) + QStringLiteral(".exe");
+        QTest::newRow("start of heading") << "certi\x01" "ficato.pdf";
+        QTest::newRow("line feed") << "certificato\n.pdf";
+        QTest::newRow("escape") << "certificato\x1b[8m.pdf";
+        QTest::newRow("DEL") << "certificato\x7f.pdf";
+        QTest::newRow("C1, a hole of windows-1252") << QStringLiteral("certificato\u0081.pdf");
+        QTest::newRow("C1, another hole") << QStringLiteral("certificato\u009D.pdf");
+        // The one character of windows-1252 that shows nothing: a look-alike name.
+        QTest::newRow("soft hyphen") << QStringLiteral("certi\u00ADficato.pdf");
+    }
+
+    void aRecordsNameWithAHiddenCharacterIsNeverOpened_data() { addHiddenCharacterNames(true); }
+    void aRecordsNameWithAHiddenCharacterIsNeverOpened()
+    {
+        QFETCH(QString, name);
+        // A record written by anyone, naming a file that lies in the folder.
+        TSchedaIscritto crafted = member(1);
+        crafted.File01 = name;
+        writeFile(memberArchivePath(), crafted.toBytes());
+        if (!name.contains(QChar(0)))
+            writeFile(attached(name), "%PDF-1.4");
+        OpenRecorder opened;
+        MessageRecorder messages;
+        card->cmdPrimo->click();
+        QCOMPARE(card->lblFile01->text(), name);
+        withAttachments([&](TfrmAllegaCartella* w) {
+            QCOMPARE(w->txtFile01->text(), name);
+            w->btnApri01->click();
+            w->btnApplica->click();
+        });
+        QVERIFY2(opened.opened.isEmpty(), qPrintable(opened.opened.join(u'|')));
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(card->lblFile01->text(), name);
+    }
+
+    void aChosenNameWithAHiddenCharacterIsNeverCopied_data() { addHiddenCharacterNames(false); }
+    void aChosenNameWithAHiddenCharacterIsNeverCopied()
+    {
+        QFETCH(QString, name);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        dialogs.answer = outside(name);
+        writeFile(dialogs.answer, "%PDF-1.4");
+        withAttachments([&](TfrmAllegaCartella* w) {
+            w->btnSfoglia01->click();
+            QCOMPARE(w->txtFile01->text(), name);
+        });
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(attached(name)));
+        QVERIFY(QDir(attachmentsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+
     void chosenNameWithABackslashIsNotCopied()
     {
         // Such a name is a plain file here but a path where the folder is shared

@@ -458,11 +458,14 @@ private Q_SLOTS:
         fillRequired(card);
         card->imgFoto->setBitmap(filled(Qt::red));
         card->cmdSalva->click();
+        // The record is stored; the photo is not, which is told as a failed
+        // save, and the card keeps it for the next Save.
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kAccess);
         QCOMPARE(archiveSize(), 3189);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(card->imgFoto->bitmap() == filled(Qt::red));
     }
 
     void keyFiltersAndTyping()

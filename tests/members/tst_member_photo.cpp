@@ -6,6 +6,9 @@
 #include "members/Zoom.h"
 #include "shell/FileDialogs.h"
 #include "support/FakeCameras.h"
+#ifdef Q_OS_UNIX
+#include "support/FileSizeLimit.h"
+#endif
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -23,6 +26,36 @@ using namespace members_test;
 namespace {
 const QString kOpenTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kSaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
+const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kAccess = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// A photo whose JPEG takes more than twice the room of the blank picture's
+// and comes back from it unchanged: grey squares of the JPEG block's size,
+// each of its own shade.
+QImage photoOf(int seed)
+{
+    QImage picture(480, 640, QImage::Format_RGB32);
+    quint32 state = 2654435761u * quint32(seed);
+    for (int top = 0; top < picture.height(); top += 8) {
+        for (int left = 0; left < picture.width(); left += 8) {
+            state = state * 1664525u + 1013904223u;
+            const int grey = int(state >> 24);
+            for (int y = top; y < top + 8; ++y) {
+                for (int x = left; x < left + 8; ++x)
+                    picture.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        }
+    }
+    return picture;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 }
 
 class TestMemberPhoto : public QObject {
@@ -165,6 +198,130 @@ private Q_SLOTS:
         card->cmdNuovo->click();
         card->cmdUltimo->click();
         QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+    }
+
+    // A photo that finds no room on the disk is told as a failed save; the
+    // card keeps it, and the next Save, with room again, writes it: never the
+    // blank picture.
+    void aPhotoThatFindsNoRoomIsKeptForTheNextSave_data()
+    {
+        QTest::addColumn<bool>("savedMember");   // the card shows record 1, with its photo file
+        QTest::addColumn<bool>("newPicture");    // a picture is loaded before Save
+        QTest::newRow("the member's photo, as read") << true << false;
+        QTest::newRow("a new picture for a saved member") << true << true;
+        QTest::newRow("a new member's picture") << false << true;
+    }
+    void aPhotoThatFindsNoRoomIsKeptForTheNextSave()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(bool, savedMember);
+        QFETCH(bool, newPicture);
+        const QString photo = *photoPathFor(QStringLiteral("1"));
+        QByteArray before("<missing>");
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        if (savedMember) {
+            writeArchive(1);
+            putPhotoFile(1, photoOf(1));
+            before = bytesOf(photo);
+            card->cmdPrimo->click();
+            QVERIFY(similar(card->imgFoto->bitmap(), photoOf(1)));
+        } else {
+            fillRequired(card);
+        }
+        const QImage expected = newPicture ? photoOf(2) : photoOf(1);
+        if (newPicture) {
+            dialogs.answer = m_program->folder.path(QStringLiteral("nuova.bmp"));
+            QVERIFY(photoOf(2).save(dialogs.answer, "BMP"));
+            card->btnCaricaFoto->click();
+        }
+        const QImage shown = card->imgFoto->bitmap();
+        const QByteArray blank = photoBytes(card->imgBianco->bitmap(), nullptr);
+        // Room for the record and for the blank picture, not for the photo.
+        const qint64 room = 8192;
+        QVERIFY(blank.size() < room);
+        QVERIFY(photoBytes(expected, nullptr).size() > room);
+        {
+            FileSizeLimit fullDisk(room);
+            QVERIFY(fullDisk.held());
+            card->cmdSalva->click();
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Error);
+        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(readRecord(1).Nominativo, savedMember ? member(1).Nominativo : QStringLiteral("Rossi Mario"));
+        QVERIFY(card->imgFoto->bitmap() == shown);
+        QVERIFY(card->imgFoto->bitmap() != card->imgBianco->bitmap());
+        QCOMPARE(bytesOf(photo), before);
+
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.lastText(), kUpdated);
+        const QByteArray after = bytesOf(photo);
+        QVERIFY(after != blank);
+        if (!newPicture)
+            QCOMPARE(after, before);
+        QVERIFY(similar(QImage::fromData(after), expected));
+        QVERIFY(similar(card->imgFoto->bitmap(), expected));
+#else
+        QSKIP("the full disk is a file-size limit, which this system does not have");
+#endif
+    }
+
+    // The blank picture shown in place of a photo that could not be shown is
+    // not the member's photo: only the remove command makes it so.
+    void aBlankInPlaceOfAPhotoIsNeverSavedOverIt_data()
+    {
+        QTest::addColumn<bool>("fileReads");     // the photo file is a picture this system reads
+        QTest::addColumn<bool>("loadFails");     // a chosen picture file then fails to load
+        QTest::addColumn<bool>("removed");       // the remove command then
+        QTest::newRow("a photo file that does not read") << false << false << false;
+        QTest::newRow("a picture that could not be loaded") << true << true << false;
+        QTest::newRow("a picture that could not be loaded, over a photo file that does not read") << false << true << false;
+        QTest::newRow("removed after a photo file that does not read") << false << false << true;
+        QTest::newRow("removed after a picture that could not be loaded") << true << true << true;
+    }
+    void aBlankInPlaceOfAPhotoIsNeverSavedOverIt()
+    {
+        QFETCH(bool, fileReads);
+        QFETCH(bool, loadFails);
+        QFETCH(bool, removed);
+        writeArchive(1);
+        const QString photo = *photoPathFor(QStringLiteral("1"));
+        if (fileReads) {
+            putPhotoFile(1, photoOf(1));
+        } else {
+            // A photo in a format this system does not decode.
+            QVERIFY(QDir().mkpath(photoFolder()));
+            QFile file(photo);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\x00\x00\x18" "ftypheic", 12) + QByteArray(20000, 'h'));
+        }
+        const QByteArray before = bytesOf(photo);
+        MessageRecorder messages;
+        FileDialogAnswer dialogs;
+        card->cmdPrimo->click();
+        if (loadFails) {
+            dialogs.answer = m_program->folder.path(QStringLiteral("rotta.jpg"));
+            QFile broken(dialogs.answer);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("\xFF\xD8 not really");
+            broken.close();
+            card->btnCaricaFoto->click();
+        }
+        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        if (removed)
+            card->btnCancFoto->click();
+        card->txtNote->setText(QStringLiteral("Nota cambiata"));
+        card->cmdSalva->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastText(), kUpdated);
+        QCOMPARE(readRecord(1).Note, QStringLiteral("Nota cambiata"));
+        if (removed)
+            QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
+        else
+            QCOMPARE(bytesOf(photo), before);
     }
 
     void exportingThePhoto()

@@ -103,4 +103,10 @@ inline QByteArray cell(const QByteArray& text)
     return "<td style=\"text-align: left;\">" + text + "</td>";
 }
 
+// A cell written as text, so that a spreadsheet evaluates nothing in it.
+inline QByteArray textCell(const QByteArray& text)
+{
+    return "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + text + "</td>";
+}
+
 }

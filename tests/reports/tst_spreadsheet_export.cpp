@@ -3,7 +3,9 @@
 #include "reports/ArchiveExport.h"
 #include "reports/ArchiveTable.h"
 #include "reports/ArchiveTableModel.h"
+#include "reports/ExportCellRule.h"
 #include "reports/SpreadsheetWriter.h"
+#include "storage/Ansi.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 using namespace reports_test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -148,6 +151,106 @@ private Q_SLOTS:
         QCOMPARE(table.text(0, 0), QStringLiteral("Bar <Sport> & Caffè"));
         const QByteArray rows = bodyRows(exported(memberExport(), table));
         QVERIFY(rows.startsWith(QByteArray("<tr>" + cell("Bar &lt;Sport&gt; &amp; Caff\xE8") + cell("01/02/1980"))));
+    }
+
+    // A text that a spreadsheet would take for a formula reaches it as a text
+    // cell with its text unchanged; every other cell of the file stays as it
+    // was. Each row puts one text into the hand-written export's record, or
+    // types it into the grid, in place of the cell named.
+    void formulaLookingCellsAreWrittenAsText_data()
+    {
+        QTest::addColumn<bool>("lessons");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("typedInTheGrid");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        const auto member = [](const char* row, const char* column, bool typed, const QString& text, const QByteArray& written) {
+            QTest::newRow(row) << false << QString::fromLatin1(column) << typed << text << written;
+        };
+        const auto lesson = [](const char* row, const char* column, bool typed, const QString& text, const QByteArray& written) {
+            QTest::newRow(row) << true << QString::fromLatin1(column) << typed << text << written;
+        };
+        member("member name computing a number", "colTiratore", false, u"=2*21"_s, textCell("=2*21"));
+        member("member name that is a link", "colTiratore", false,
+               u"=HYPERLINK(\"http://example.com/x\";\"Rossi Mario\")"_s,
+               textCell("=HYPERLINK(\"http://example.com/x\";\"Rossi Mario\")"));
+        member("notes calling another program", "colNote", false, u"=cmd|' /C calc'!A0"_s,
+               textCell("=cmd|' /C calc'!A0"));
+        member("notes holding a negative number", "colNote", false, u"-5"_s, textCell("-5"));
+        member("notes starting with minus", "colNote", false, u"-2+3"_s, textCell("-2+3"));
+        member("home telephone with the plus", "colTelCasa", false, u"+39 0547 000000"_s, textCell("+39 0547 000000"));
+        member("card number starting with at", "colTessera", false, u"@SUM(1+1)"_s, textCell("@SUM(1+1)"));
+        member("escaped as any other cell", "colTessera", false, u"=1<2 & 3>2"_s, textCell("=1&lt;2 &amp; 3&gt;2"));
+        member("accented letters stay one byte each", "colNote", false, u"=Città"_s, textCell("=Citt\xE0"));
+        member("blanks before the sign are trimmed first", "colNote", false, u" \t =2*21"_s, textCell("=2*21"));
+        member("fee from a record anyone wrote", "colQuota", false, u"=1+1"_s, textCell("=1+1"));
+        member("fee typed into the grid", "colQuota", true, u"-5,00"_s, textCell("-5,00"));
+        member("e-mail typed into the grid", "colEmail", true, u"=2*21"_s, textCell("=2*21"));
+        // Cells that are not affected keep their bytes.
+        member("fee as the card keeps it", "colQuota", false, u"120,50"_s, cell("120,50"));
+        member("signs inside the text", "colNote", false, u"5 - 2 = 3 @ casa"_s, cell("5 - 2 = 3 @ casa"));
+        member("no-break space before the sign", "colNote", false, u"\u00A0=2*21"_s, cell("\xA0=2*21"));
+        lesson("lesson type computing a number", "colTipo", false, u"=2*21"_s, textCell("=2*21"));
+        lesson("instructor starting with at", "colIstruttore", false, u"@Marta"_s, textCell("@Marta"));
+        lesson("lesson notes holding a negative number", "colNote", false, u"-5"_s, textCell("-5"));
+        lesson("location starting with plus", "colLocation", false, u"+1"_s, textCell("+1"));
+        lesson("lesson notes typed into the grid", "colNote", true, u"=HYPERLINK(\"http://example.com\")"_s,
+               textCell("=HYPERLINK(\"http://example.com\")"));
+        lesson("lesson notes with a minus inside", "colNote", false, u"Portare -5 euro"_s, cell("Portare -5 euro"));
+    }
+    void formulaLookingCellsAreWrittenAsText()
+    {
+        QFETCH(bool, lessons);
+        QFETCH(QString, column);
+        QFETCH(bool, typedInTheGrid);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        const ArchiveExport& archive = lessons ? lessonExport() : memberExport();
+        ArchiveTableModel model(archive);
+        const int gridColumn = model.columnNamed(column);
+        const int field = archive.columns.at(gridColumn - 1).field;
+        TSchedaLezione lesson = fixtureLesson();
+        TSchedaIscritto member = fixtureMember();
+        const QString before = (lessons ? lesson.at(field) : member.at(field)).trimmed();
+        if (!typedInTheGrid)
+            (lessons ? lesson.at(field) : member.at(field)) = text;
+        writeRecords(path("archivio"), {lessons ? lesson.toBytes() : member.toBytes()});
+        model.setTable(loadArchiveTable(path("archivio"), archive));
+        if (typedInTheGrid)
+            QVERIFY(model.setData(model.index(0, gridColumn), text));
+
+        QByteArray expected = reports_test::fixture(lessons ? "corso_una_lezione.xls" : "iscritti_uno.xls");
+        const QByteArray cellBefore = cell(toAnsi(before));
+        QCOMPARE(expected.count(cellBefore), 1);
+        expected.replace(cellBefore, written);
+        QCOMPARE(exported(archive, model.table()), expected);
+    }
+
+    // The rule itself, for every writer: only the first character counts.
+    void theCellRuleLooksAtTheFirstCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("asText");
+        QTest::newRow("equals") << QByteArray("=A1") << true;
+        QTest::newRow("plus") << QByteArray("+A1") << true;
+        QTest::newRow("minus") << QByteArray("-A1") << true;
+        QTest::newRow("at") << QByteArray("@A1") << true;
+        QTest::newRow("tab") << QByteArray("\t=A1") << true;
+        QTest::newRow("carriage return") << QByteArray("\r=A1") << true;
+        QTest::newRow("the sign alone") << QByteArray("=") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("a letter") << QByteArray("A=1") << false;
+        QTest::newRow("a digit") << QByteArray("5-2") << false;
+        QTest::newRow("a fee") << QByteArray("35,00") << false;
+        QTest::newRow("a space") << QByteArray(" =A1") << false;
+        QTest::newRow("a line feed") << QByteArray("\n=A1") << false;
+        QTest::newRow("windows-1252 letter") << QByteArray("\xE8=1") << false;
+    }
+    void theCellRuleLooksAtTheFirstCharacter()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, asText);
+        QCOMPARE(exportCellMustBeText(text), asText);
     }
 
     void editedCellsAreExportedAsEdited()

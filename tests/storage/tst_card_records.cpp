@@ -127,6 +127,72 @@ private Q_SLOTS:
         QCOMPARE(isPlainFileName(name), plain);
     }
 
+    // Names that stay in their folder but hold a character that shows nothing
+    // of itself: a record or a pasted text can carry them.
+    void hiddenCharactersMakeNoPlainFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        const auto with = [](char32_t c) -> QString {
+            // Through surrogates by hand: decoding UCS-4 would drop a byte order mark.
+            QString character;
+            if (QChar::requiresSurrogates(c))
+                character.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+            else
+                character.append(QChar(char16_t(c)));
+            return QStringLiteral("certi") + character + QStringLiteral("ficato.pdf");
+        };
+        QTest::newRow("NUL") << with(0x0000) << false;
+        QTest::newRow("start of heading") << with(0x0001) << false;
+        QTest::newRow("tab") << with(0x0009) << false;
+        QTest::newRow("line feed") << with(0x000A) << false;
+        QTest::newRow("carriage return") << with(0x000D) << false;
+        QTest::newRow("escape") << with(0x001B) << false;
+        QTest::newRow("unit separator") << with(0x001F) << false;
+        QTest::newRow("DEL") << with(0x007F) << false;
+        QTest::newRow("C1, first") << with(0x0080) << false;
+        QTest::newRow("C1, a hole of windows-1252") << with(0x0081) << false;
+        QTest::newRow("C1, next line") << with(0x0085) << false;
+        QTest::newRow("C1, control sequence introducer") << with(0x009B) << false;
+        QTest::newRow("C1, last") << with(0x009F) << false;
+        // Characters that show nothing, so that the name looks like another.
+        QTest::newRow("soft hyphen") << with(0x00AD) << false;
+        QTest::newRow("combining grapheme joiner") << with(0x034F) << false;
+        QTest::newRow("zero-width space") << with(0x200B) << false;
+        QTest::newRow("zero-width non-joiner") << with(0x200C) << false;
+        QTest::newRow("zero-width joiner") << with(0x200D) << false;
+        QTest::newRow("left-to-right mark") << with(0x200E) << false;
+        QTest::newRow("line separator") << with(0x2028) << false;
+        QTest::newRow("paragraph separator") << with(0x2029) << false;
+        QTest::newRow("left-to-right embedding") << with(0x202A) << false;
+        QTest::newRow("right-to-left override") << with(0x202E) << false;
+        QTest::newRow("word joiner") << with(0x2060) << false;
+        QTest::newRow("left-to-right isolate") << with(0x2066) << false;
+        QTest::newRow("pop directional isolate") << with(0x2069) << false;
+        QTest::newRow("Hangul filler") << with(0x3164) << false;
+        QTest::newRow("variation selector") << with(0xFE0F) << false;
+        QTest::newRow("byte order mark") << with(0xFEFF) << false;
+        QTest::newRow("tag letter, beyond the first plane") << with(0xE0041) << false;
+        QTest::newRow("half of a surrogate pair, alone") << with(0xD800) << false;
+        // What windows-1252 puts at the C1 codes, and the blanks that show.
+        QTest::newRow("euro sign") << with(0x20AC) << true;
+        QTest::newRow("ellipsis") << with(0x2026) << true;
+        QTest::newRow("space") << with(0x0020) << true;
+        QTest::newRow("no-break space") << with(0x00A0) << true;
+        QTest::newRow("accented letter") << with(0x00E8) << true;
+        QTest::newRow("a letter beyond the first plane") << with(0x1D400) << true;
+    }
+    void hiddenCharactersMakeNoPlainFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(isPlainFileName(name), plain);
+        QCOMPARE(holdsHiddenCharacter(name), !plain);
+        // None of them leads out of the folder: a file listed from the folder
+        // under such a name is still one of its files.
+        QVERIFY(staysInItsFolder(name));
+    }
+
     void caretAfterTypingRule_data()
     {
         QTest::addColumn<QString>("typed");

@@ -109,6 +109,25 @@ private Q_SLOTS:
         QCOMPARE(readAll(m_folder + QStringLiteral("Backup/2026-05-21/Yoga.gym")), contentOf(3 * 5897, 3));
     }
 
+    // Courses made before hidden characters were refused in names: the copy
+    // takes them as the folder lists them.
+    void coursesWithHiddenCharactersInTheirNameAreCopied_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("control character") << "Yoga\x01.gym";
+        QTest::newRow("C1 next line") << QStringLiteral("Yoga\u0085.gym");
+        QTest::newRow("zero-width space") << QStringLiteral("Yoga\u200B.gym");
+    }
+    void coursesWithHiddenCharactersInTheirNameAreCopied()
+    {
+        QFETCH(QString, name);
+        const QByteArray lessons = contentOf(5897, 4);
+        put(name, lessons);
+        put(QStringLiteral("Yoga.gym"), QByteArray());
+        QCOMPARE(backup({name, QStringLiteral("Yoga.gym")}), BackupOutcome::Made);
+        QCOMPARE(readAll(m_folder + QStringLiteral("Backup/2026-05-20/") + name), lessons);
+    }
+
     void noDaysFolderUnlessTheCopyIsWhole_data()
     {
         QTest::addColumn<QString>("obstacle");
