@@ -1,5 +1,6 @@
 #include "storage/WholeFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #ifdef Q_OS_WIN
@@ -7,6 +8,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -31,6 +33,24 @@ bool syncToDisk(QFileDevice& file)
     do
         rc = ::fsync(file.handle());
     while (rc != 0 && errno == EINTR);
+    return rc == 0;
+#endif
+}
+
+bool syncFolderToDisk(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return true;
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    ::close(fd);
     return rc == 0;
 #endif
 }
