@@ -284,7 +284,7 @@ void TfrmCorsi::cmdTrovaClick()
     auto* search = new TfrmTrovaLezioni(this);
     search->lblMemory->setText(QStringLiteral("corsi"));
     search->setCourseFile(courseFile());
-    search->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    search->setOnLoadLesson([this](const TSchedaLezione& lesson, qint64 position) { showLesson(lesson, position); });
     showModal(search);
     delete search;
 }
@@ -294,7 +294,7 @@ void TfrmCorsi::cmdDaConfermareClick()
     auto* list = new TfrmDaConfermare(this);
     list->setCourseFile(courseFile());
     list->setCourseName(lblNome->text().trimmed());
-    list->setOnLoadLesson([this](const TSchedaLezione& lesson, int position) { showLesson(lesson, position); });
+    list->setOnLoadLesson([this](const TSchedaLezione& lesson, qint64 position) { showLesson(lesson, position); });
     showModal(list);
     delete list;
 }

@@ -56,7 +56,7 @@ void TfrmDaConfermare::btnChiudiClick()
 
 void TfrmDaConfermare::lstRecordsDblClick()
 {
-    m_list->actOnSelectedLine(m_courseFile, LineKind::Lesson, [this](QByteArrayView record, int position) {
+    m_list->actOnSelectedLine(m_courseFile, LineKind::Lesson, [this](QByteArrayView record, qint64 position) {
         if (m_loadLesson)
             m_loadLesson(TSchedaLezione::fromBytes(record), position);
     });

@@ -26,7 +26,7 @@ public:
     // The course's name, for the title of the printed list.
     void setCourseName(const QString& name) { m_courseName = name; }
     // Where a chosen lesson goes, with its position.
-    void setOnLoadLesson(std::function<void(const TSchedaLezione&, int)> load) { m_loadLesson = std::move(load); }
+    void setOnLoadLesson(std::function<void(const TSchedaLezione&, qint64)> load) { m_loadLesson = std::move(load); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,5 +36,5 @@ private:
     ResultList* m_list;
     QString m_courseFile;
     QString m_courseName;
-    std::function<void(const TSchedaLezione&, int)> m_loadLesson;
+    std::function<void(const TSchedaLezione&, qint64)> m_loadLesson;
 };

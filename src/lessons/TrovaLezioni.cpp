@@ -128,7 +128,7 @@ void TfrmTrovaLezioni::btnChiudiClick()
 void TfrmTrovaLezioni::lstRecordsDblClick()
 {
     const bool forTheCard = trimBlanks(lblMemory->text()) == QLatin1String("corsi");
-    m_list->actOnSelectedLine(m_courseFile, LineKind::Lesson, [&](QByteArrayView record, int position) {
+    m_list->actOnSelectedLine(m_courseFile, LineKind::Lesson, [&](QByteArrayView record, qint64 position) {
         if (forTheCard && m_loadLesson)
             m_loadLesson(TSchedaLezione::fromBytes(record), position);
     });

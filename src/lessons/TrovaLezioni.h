@@ -29,7 +29,7 @@ public:
     // The course file searched: the lesson card's open course.
     void setCourseFile(const QString& path) { m_courseFile = path; }
     // Where a chosen lesson goes, with its position.
-    void setOnLoadLesson(std::function<void(const TSchedaLezione&, int)> load) { m_loadLesson = std::move(load); }
+    void setOnLoadLesson(std::function<void(const TSchedaLezione&, qint64)> load) { m_loadLesson = std::move(load); }
 
     // The six filter fields in the order of the Enter chain.
     std::array<QLineEdit*, 6> filterFields() const;
@@ -44,5 +44,5 @@ private:
 
     ResultList* m_list;
     QString m_courseFile;
-    std::function<void(const TSchedaLezione&, int)> m_loadLesson;
+    std::function<void(const TSchedaLezione&, qint64)> m_loadLesson;
 };

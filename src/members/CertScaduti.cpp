@@ -65,7 +65,7 @@ void TfrmCertScaduti::btnChiudiClick()
 
 void TfrmCertScaduti::lstRecordsDblClick()
 {
-    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Certificate, [this](QByteArrayView record, int position) {
+    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Certificate, [this](QByteArrayView record, qint64 position) {
         if (m_loadMember)
             m_loadMember(TSchedaIscritto::fromBytes(record), position);
     });

@@ -19,7 +19,7 @@ ExpiryVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& t
 
 struct ExpiryList {
     QStringList lines;        // of the expired members, in file order
-    int unreadableDates = 0;  // records left out because their date does not read
+    qint64 unreadableDates = 0;  // records left out because their date does not read
 };
 
 // The expiry list of the member archive at `path`: the line of every member

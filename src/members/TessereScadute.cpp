@@ -65,7 +65,7 @@ void TfrmTessereScadute::btnChiudiClick()
 
 void TfrmTessereScadute::lstRecordsDblClick()
 {
-    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [this](QByteArrayView record, int position) {
+    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [this](QByteArrayView record, qint64 position) {
         if (m_loadMember)
             m_loadMember(TSchedaIscritto::fromBytes(record), position);
     });

@@ -22,7 +22,7 @@ public:
 
     // Where a chosen member goes, with its position; set by the caller
     // before showing.
-    void setOnLoadMember(std::function<void(const TSchedaIscritto&, int)> load) { m_loadMember = std::move(load); }
+    void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { m_loadMember = std::move(load); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,5 +30,5 @@ protected:
 
 private:
     ResultList* m_list;
-    std::function<void(const TSchedaIscritto&, int)> m_loadMember;
+    std::function<void(const TSchedaIscritto&, qint64)> m_loadMember;
 };

@@ -53,7 +53,7 @@ const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;I
 
 // A member chosen in a search or an expiry list: the card shows it as after
 // browsing to it, photo included.
-void showChosenMember(TfrmTiratori* card, const TSchedaIscritto& member, int position)
+void showChosenMember(TfrmTiratori* card, const TSchedaIscritto& member, qint64 position)
 {
     card->fillFromRecord(member, position);
     card->CaricaFotoScheda();
@@ -311,7 +311,7 @@ void TfrmTiratori::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaTiratori(this);
     search->lblMemory->setText(QStringLiteral("tiratori"));
-    search->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    search->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
     showModal(search);
     delete search;
 }
@@ -319,7 +319,7 @@ void TfrmTiratori::cmdTrovaClick()
 void TfrmTiratori::cmdScadCertClick()
 {
     auto* list = new TfrmCertScaduti(this);
-    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
     showModal(list);
     delete list;
 }
@@ -327,7 +327,7 @@ void TfrmTiratori::cmdScadCertClick()
 void TfrmTiratori::cmdScaduteClick()
 {
     auto* list = new TfrmTessereScadute(this);
-    list->setOnLoadMember([this](const TSchedaIscritto& member, int position) { showChosenMember(this, member, position); });
+    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
     showModal(list);
     delete list;
 }

@@ -140,7 +140,7 @@ void TfrmTrovaTiratori::lstRecordsDblClick()
     // on the last; a booking takes the first alone, since one double-click
     // books one member even when a card was copied.
     bool booked = false;
-    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [&](QByteArrayView record, int position) {
+    m_list->actOnSelectedLine(memberArchivePath(), LineKind::Member, [&](QByteArrayView record, qint64 position) {
         if (mode == QLatin1String("tiratori") && m_loadMember) {
             m_loadMember(TSchedaIscritto::fromBytes(record), position);
         } else if (mode == QLatin1String("corsi") && m_importParticipant && !booked) {

@@ -28,7 +28,7 @@ public:
     void lstRecordsDblClick();
 
     // Mode "tiratori": where a chosen member goes, with its position.
-    void setOnLoadMember(std::function<void(const TSchedaIscritto&, int)> load) { m_loadMember = std::move(load); }
+    void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { m_loadMember = std::move(load); }
     // Mode "corsi": where the participant entry of a chosen member goes, once
     // per double-click.
     void setOnImportParticipant(std::function<void(const QString&)> import) { m_importParticipant = std::move(import); }
@@ -45,6 +45,6 @@ private:
     std::vector<FilterText> filters() const;
 
     ResultList* m_list;
-    std::function<void(const TSchedaIscritto&, int)> m_loadMember;
+    std::function<void(const TSchedaIscritto&, qint64)> m_loadMember;
     std::function<void(const QString&)> m_importParticipant;
 };

@@ -10,6 +10,13 @@ ArchiveTable::ArchiveTable(int columnCount, int rowCount) : m_columnCount(column
 {
 }
 
+ArchiveTable ArchiveTable::tooLargeForGrid(int columnCount)
+{
+    ArchiveTable table(columnCount, kEmptyGridRows);
+    table.m_archiveTooLarge = true;
+    return table;
+}
+
 void ArchiveTable::appendLoadedRow(QByteArrayView record, const ArchiveExport& archive)
 {
     Q_ASSERT(m_loadedRows < m_rowCount && int(archive.columns.size()) == m_columnCount);
@@ -56,7 +63,7 @@ ArchiveTable loadArchiveTable(const QString& path, const ArchiveExport& archive)
 {
     const int columns = int(archive.columns.size());
     RecordFile file(path, archive.recordSize);
-    int records = 0;
+    qint64 records = 0;
     try {
         file.open();
         records = file.count();
@@ -65,10 +72,12 @@ ArchiveTable loadArchiveTable(const QString& path, const ArchiveExport& archive)
     }
     if (records == 0)
         return ArchiveTable(columns, kEmptyGridRows);
+    if (records > kMaxGridRows)
+        return ArchiveTable::tooLargeForGrid(columns);
 
-    ArchiveTable table(columns, records);
+    ArchiveTable table(columns, int(records));
     try {
-        file.scan([&](int, const QByteArray& record) {
+        file.scan([&](qint64, const QByteArray& record) {
             table.appendLoadedRow(record, archive);
             return table.loadedRows() < records;
         });

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 // The rows of an export grid: one row per record, the cells trimmed of blanks
@@ -17,8 +18,13 @@
 class ArchiveTable {
 public:
     ArchiveTable(int columnCount, int rowCount);
+    // The table of an archive with more records than a grid has rows: the
+    // empty rows of an empty grid, and an export of it is refused, since it
+    // would leave records out.
+    static ArchiveTable tooLargeForGrid(int columnCount);
 
     int rowCount() const { return m_rowCount; }
+    bool archiveTooLarge() const { return m_archiveTooLarge; }
     int columnCount() const { return m_columnCount; }
     // Rows filled from records, from the first; they are numbered, the rest
     // are empty.
@@ -43,13 +49,18 @@ private:
     int m_columnCount;
     int m_rowCount;
     int m_loadedRows = 0;
+    bool m_archiveTooLarge = false;
     QByteArray m_texts;                // the loaded cells, one after the other
     std::vector<qsizetype> m_cellEnds;  // where each loaded cell ends in m_texts
     QHash<qsizetype, QString> m_edited;
 };
 
+// The most rows a grid can have: its rows are numbered with an int.
+inline constexpr qint64 kMaxGridRows = std::numeric_limits<int>::max();
+
 // The grid of an archive: the records of `path` (opened, created empty when
 // missing, and closed again) one per row. Nothing is reported: an archive that
 // holds no record, or that cannot be opened, gives kEmptyGridRows empty rows;
-// a read that fails leaves the rows from there on empty.
+// a read that fails leaves the rows from there on empty. An archive of more
+// than kMaxGridRows records is not loaded: its table is tooLargeForGrid().
 ArchiveTable loadArchiveTable(const QString& path, const ArchiveExport& archive);

@@ -21,7 +21,7 @@ void collectLines(const QString& path, LineKind kind, const std::function<ListVe
     RecordFile file(path, recordSizeOf(kind));
     file.open();
     QByteArray line;
-    file.scanInPlace([&](int, QByteArrayView record) {
+    file.scanInPlace([&](qint64, QByteArrayView record) {
         const ListVerdict verdict = judge(record);
         if (verdict == ListVerdict::List) {
             writeLineBytes(kind, record, line);
@@ -33,7 +33,7 @@ void collectLines(const QString& path, LineKind kind, const std::function<ListVe
 }
 
 void actOnRecordsBehindLine(const QString& path, LineKind kind, const QString& line,
-                            const std::function<void(QByteArrayView record, int position)>& act)
+                            const std::function<void(QByteArrayView record, qint64 position)>& act)
 {
     // Lines are compared as the bytes they are built from. A line holding a
     // character outside Windows-1252 comes from no record, and its '?'s must
@@ -45,7 +45,7 @@ void actOnRecordsBehindLine(const QString& path, LineKind kind, const QString& l
     RecordFile file(path, recordSizeOf(kind));
     file.open();
     QByteArray recordLine;
-    file.scanInPlace([&](int position, QByteArrayView record) {
+    file.scanInPlace([&](qint64 position, QByteArrayView record) {
         if (canMatch) {
             writeLineBytes(kind, record, recordLine);
             if (withoutBlanks(recordLine) == wantedBytes)

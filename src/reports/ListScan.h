@@ -27,4 +27,4 @@ void collectLines(const QString& path, LineKind kind, const std::function<ListVe
 // record whose line equals `line` (both with blanks at both ends removed), in
 // file order, so that two records giving the same line are both acted upon.
 void actOnRecordsBehindLine(const QString& path, LineKind kind, const QString& line,
-                            const std::function<void(QByteArrayView record, int position)>& act);
+                            const std::function<void(QByteArrayView record, qint64 position)>& act);

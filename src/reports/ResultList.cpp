@@ -143,7 +143,7 @@ void ResultList::find()
 }
 
 void ResultList::actOnSelectedLine(const QString& path, LineKind kind,
-                                   const std::function<void(QByteArrayView, int)>& act) const
+                                   const std::function<void(QByteArrayView, qint64)>& act) const
 {
     const int row = selectedRow();
     if (row < 0)

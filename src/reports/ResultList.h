@@ -52,7 +52,7 @@ public:
     // it. Nothing is done without a selected line; a failed read ends the
     // walk without a message, leaving done what was done.
     void actOnSelectedLine(const QString& path, LineKind kind,
-                           const std::function<void(QByteArrayView record, int position)>& act) const;
+                           const std::function<void(QByteArrayView record, qint64 position)>& act) const;
 
 private:
     QListView* m_view;

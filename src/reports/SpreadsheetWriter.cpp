@@ -165,6 +165,8 @@ void putHead(PieceWriter& out, const ArchiveExport& archive)
 
 bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const ArchiveTable& table)
 {
+    if (table.archiveTooLarge())
+        return false;
     PieceWriter piece(out);
     putHead(piece, archive);
     QByteArray edited;
@@ -187,5 +189,10 @@ bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const Archiv
 bool exportSpreadsheet(const QString& path, const ArchiveExport& archive, const ArchiveTable& table,
                        QString* error)
 {
+    if (table.archiveTooLarge()) {
+        if (error)
+            *error = QStringLiteral("The archive has more records than the grid can hold");
+        return false;
+    }
     return writeWholeFile(path, [&](QIODevice& out) { return writeSpreadsheet(out, archive, table); }, error);
 }

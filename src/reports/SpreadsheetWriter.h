@@ -14,10 +14,13 @@ class QIODevice;
 // a cell that the export's cell rule (reports/ExportCellRule.h) keeps as
 // text is marked as a text cell.
 
-// Writes the whole file to `out`, one row at a time. False when a write fails.
+// Writes the whole file to `out`, one row at a time. False when a write fails,
+// and, with nothing written, for the table of an archive too large for the
+// grid: its export would leave records out.
 bool writeSpreadsheet(QIODevice& out, const ArchiveExport& archive, const ArchiveTable& table);
 
 // Writes the export to `path`, replacing an earlier one only once it is
-// complete; false, with the reason in `error`, when it could not be written.
+// complete; false, with the reason in `error`, when it could not be written
+// (an archive too large for the grid is not written at all).
 bool exportSpreadsheet(const QString& path, const ArchiveExport& archive, const ArchiveTable& table,
                        QString* error);

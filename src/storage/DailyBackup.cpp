@@ -1,7 +1,7 @@
 #include "storage/DailyBackup.h"
 
-#include "storage/FileLock.h"
 #include "storage/FileNames.h"
+#include "storage/RecordFile.h"
 #include "storage/WholeFile.h"
 
 #include <QDir>
@@ -102,8 +102,9 @@ CopyResult copyFile(const QString& from, const QString& to, const std::atomic<bo
     if (const CopyResult opened = openRegularFile(from, in); opened != CopyResult::Copied)
         return opened;
     // Saves write a record under the exclusive lock: the copy waits for a save
-    // under way, and a save waits for the copy of this one file.
-    FileLock lock(in, FileLock::Shared);
+    // under way, and a save waits for the copy of this one file. One that a
+    // kill cut short is finished first, so the copy holds its record whole.
+    SharedRecordLock lock(in, from);
     if (!lock.held())
         return CopyResult::Unreadable;
     QFile out(to);

@@ -1,18 +1,14 @@
 #include "storage/RecordFile.h"
 
 #include "storage/FileLock.h"
+#include "storage/RewriteJournal.h"
+#include "storage/WholeFile.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
+#include <optional>
 #include <string>
 
 QString archiveAccessMessage()
@@ -26,10 +22,85 @@ QString archiveAccessMessage()
 
 namespace {
 
-[[noreturn]] void fail(const QFile& file, const char* step)
+[[noreturn]] void fail(const QFileDevice& file, const char* step)
 {
     throw RecordFileError(std::string(step) + " " + file.fileName().toStdString() + ": "
         + file.errorString().toStdString());
+}
+
+// Puts the journal of a rewrite on the disk, its folder entry included, so
+// that it is there for whoever comes next before the record is touched.
+void writeJournal(const QString& journalPath, qint64 offset, const QByteArray& record)
+{
+    QFile journal(journalPath);
+    // NewOnly: any journal was replayed and removed under this same lock, so
+    // whatever stands at its name now is not ours, and is never written through.
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fail(journal, "Cannot create");
+    const QByteArray bytes = encodeRewriteJournal(offset, record);
+    if (journal.write(bytes) != bytes.size() || !syncToDisk(journal)) {
+        const RecordFileError error("Cannot write " + journalPath.toStdString() + ": "
+            + journal.errorString().toStdString());
+        journal.close();
+        // Cut short it would be dropped all the same; the record is untouched.
+        QFile::remove(journalPath);
+        throw error;
+    }
+    journal.close();
+    if (!syncFolderToDisk(QFileInfo(journalPath).absolutePath()))
+        throw RecordFileError("Cannot flush the folder of " + journalPath.toStdString());
+}
+
+// Only a plain file is a journal: anything else of that name is passed
+// over, never opened (a pipe would block the reader for good).
+bool journalLeftAt(const QString& journalPath)
+{
+    return QFileInfo(journalPath).isFile();
+}
+
+void removeJournal(const QString& journalPath)
+{
+    QFile journal(journalPath);
+    if (!journal.remove())
+        fail(journal, "Cannot remove");
+}
+
+// With `file` (the record file at `path`, open for writing) under the
+// exclusive lock: writes the record of a journal that a copy of the program
+// left behind, killed in the middle of its rewrite, and removes the journal.
+// A journal that does not read whole was left before its rewrite began, and
+// is only removed.
+void replayJournal(QFileDevice& file, const QString& path)
+{
+    const QString journalPath = rewriteJournalPath(path);
+    if (!journalLeftAt(journalPath))
+        return;
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        fail(journal, "Cannot open");
+    // Never more than a journal can hold, whatever the file's size says.
+    const QByteArray bytes = journal.size() <= kMaxRewriteJournalBytes ? journal.read(journal.size()) : QByteArray();
+    journal.close();
+    if (const std::optional<PendingRewrite> rewrite = decodeRewriteJournal(bytes, file.size())) {
+        if (!file.seek(rewrite->offset) || file.write(rewrite->bytes) != rewrite->bytes.size()
+            || !syncToDisk(file))
+            fail(file, "Cannot finish an interrupted write to");
+    }
+    removeJournal(journalPath);
+}
+
+// Replays the journal of the record file at `path` through a handle of its
+// own, so that the caller's handle, which may be read-only and sits where its
+// reads left it, is not disturbed.
+void finishInterruptedRewrite(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        fail(file, "Cannot open");
+    const FileLock lock(file, FileLock::Exclusive);
+    if (!lock.held())
+        throw RecordFileError("Cannot lock " + path.toStdString());
+    replayJournal(file, path);
 }
 
 // Saves write under the exclusive lock: a read under the shared one never
@@ -37,32 +108,48 @@ namespace {
 class SharedLock {
 public:
     explicit SharedLock(QFile& file)
-        : m_lock(file, FileLock::Shared)
+        : m_lock(file, file.fileName())
     {
         if (!m_lock.held())
-            throw RecordFileError("Cannot lock " + file.fileName().toStdString());
+            throw RecordFileError(m_lock.error());
     }
 
 private:
-    FileLock m_lock;
+    SharedRecordLock m_lock;
 };
 
-bool syncToDisk(QFile& file)
+}  // namespace
+
+SharedRecordLock::SharedRecordLock(QFileDevice& file, const QString& path)
 {
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
-#else
-    int rc;
-    do
-        rc = ::fsync(file.handle());
-    while (rc != 0 && errno == EINTR);
-    return rc == 0;
-#endif
+    const QString journalPath = rewriteJournalPath(path);
+    for (;;) {
+        m_lock = std::make_unique<FileLock>(file, FileLock::Shared);
+        if (!m_lock->held()) {
+            m_error = "Cannot lock " + path.toStdString();
+            return;
+        }
+        // A writer holds the exclusive lock from the moment it makes its
+        // journal until it removes it: a journal seen under the shared lock
+        // was left by a writer that never finished.
+        if (!journalLeftAt(journalPath))
+            return;
+        m_lock.reset();
+        try {
+            finishInterruptedRewrite(path);
+        } catch (const RecordFileError& e) {
+            m_error = e.what();
+            return;
+        }
+    }
 }
 
-}  // namespace
+SharedRecordLock::~SharedRecordLock() = default;
+
+bool SharedRecordLock::held() const
+{
+    return m_lock && m_lock->held();
+}
 
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path)
@@ -85,6 +172,17 @@ void RecordFile::open()
     // program appended a moment ago are seen, not a stale buffer.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         fail(m_file, "Cannot open");
+    // A rewrite that a killed copy of the program left unfinished is finished
+    // before this action sees the file; one left while the file is open here
+    // is found by the next lock taken on it.
+    if (journalLeftAt(rewriteJournalPath(m_file.fileName()))) {
+        try {
+            finishInterruptedRewrite(m_file.fileName());
+        } catch (const RecordFileError&) {
+            m_file.close();
+            throw;
+        }
+    }
 }
 
 qint64 RecordFile::count()
@@ -209,10 +307,21 @@ qint64 RecordFile::writeLocked(
     FileLock lock(m_file, FileLock::Exclusive);
     if (!lock.held())
         throw RecordFileError("Cannot lock " + m_file.fileName().toStdString());
+    // A rewrite that a killed copy left unfinished is finished before anything else.
+    replayJournal(m_file, m_file.fileName());
     const qint64 sizeBefore = m_file.size();
     const qint64 offset = offsetFor(sizeBefore);
+    // A record written over bytes the file holds could be left half old, half
+    // new by a kill: its journal goes first. One that grows the file needs
+    // none, since a partial record at the end is cut off or written over.
+    const bool inPlace = offset + record.size() <= sizeBefore;
+    const QString journalPath = rewriteJournalPath(m_file.fileName());
+    if (inPlace)
+        writeJournal(journalPath, offset, record);
     // A record that would grow the file and fails on the way (a full disk)
     // is cut off again: the file keeps its whole records and nothing more.
+    // One written over fails with its journal left, and whoever opens the
+    // file next writes it whole.
     const auto failAndCut = [&](const char* step) {
         const RecordFileError error(std::string(step) + " " + m_file.fileName().toStdString() + ": "
             + m_file.errorString().toStdString());
@@ -226,5 +335,7 @@ qint64 RecordFile::writeLocked(
         failAndCut("Cannot write to");
     if (!syncToDisk(m_file))
         failAndCut("Cannot flush");
+    if (inPlace)
+        removeJournal(journalPath);
     return offset;
 }

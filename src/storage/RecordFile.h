@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 // A failed step on a record file. The window that ran the action catches it
 // and shows the archive access message.
@@ -17,6 +19,31 @@ public:
 
 // The archive access message, shown by each window in the kind its action names.
 QString archiveAccessMessage();
+
+class FileLock;
+class QFileDevice;
+
+// The shared lock of the record file at `path`, open in `file` (read-only
+// will do), for a reader that needs it to hold still: a read, a block of a
+// scan, the daily copy. A record that a copy of the program was killed in the
+// middle of writing over is first written whole from its journal, under the
+// exclusive lock (see RewriteJournal.h), so a reader never sees it torn. Waits
+// until the lock is granted; held() says whether it was: not when the lock
+// was refused or a journal could not be replayed, and error() says which.
+class SharedRecordLock {
+public:
+    SharedRecordLock(QFileDevice& file, const QString& path);
+    ~SharedRecordLock();
+    SharedRecordLock(const SharedRecordLock&) = delete;
+    SharedRecordLock& operator=(const SharedRecordLock&) = delete;
+
+    bool held() const;
+    const std::string& error() const { return m_error; }
+
+private:
+    std::unique_ptr<FileLock> m_lock;
+    std::string m_error;
+};
 
 // A file of fixed-size records, numbered from 1, with nothing before, between
 // or after them. One user action = one RecordFile: open, work, close (the
@@ -30,13 +57,16 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     // Opens for reading and writing; creates the file empty when missing.
-    // Never empties or replaces an existing file.
+    // Never empties or replaces an existing file. Finishes a rewrite that a
+    // killed copy of the program left unfinished (RewriteJournal.h).
     void open();
     // Whole records in the file; a partial tail is not a record.
     qint64 count();
     // Reads record k (1-based). Afterwards position() is k.
     QByteArray read(qint64 k);
-    // Writes over record k; nothing else of the file changes.
+    // Writes over record k; nothing else of the file changes. Should the
+    // program be killed on the way, record k is the old one or the new one,
+    // never part of each, for whoever locks the file next (RewriteJournal.h).
     void write(qint64 k, const QByteArray& record);
     // Writes at c * S (c taken under the lock) and returns the new position c + 1.
     qint64 append(const QByteArray& record);
@@ -58,7 +88,8 @@ private:
     // Takes the exclusive lock, asks offsetFor (given the file size seen under
     // the lock) where the record goes, writes it and syncs it to disk. Returns
     // the offset written. A failed write that was to grow the file leaves it
-    // cut back to that offset.
+    // cut back to that offset; a write over bytes the file holds goes through
+    // the rewrite journal first.
     qint64 writeLocked(const std::function<qint64(qint64 size)>& offsetFor,
         const QByteArray& record);
 

@@ -24,3 +24,7 @@ bool writeWholeFile(const QString& path, const ContentWriter& writeContent, QStr
 // Pushes what `file` holds in its buffers, and what the system holds for it,
 // onto the disk. False when either step fails.
 bool syncToDisk(QFileDevice& file);
+
+// Pushes the entries of the folder at `path` (a file just made in it) onto
+// the disk; Windows keeps them with the files, and has nothing to do.
+bool syncFolderToDisk(const QString& path);

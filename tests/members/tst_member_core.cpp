@@ -10,6 +10,12 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include <type_traits>
+
+// A count of the archive's records, which may pass 2^31; checked on the type,
+// since scanning that many records takes hours.
+static_assert(std::is_same_v<decltype(ExpiryList::unreadableDates), qint64>);
+
 Q_DECLARE_METATYPE(ExpiryVerdict)
 
 namespace {
@@ -99,7 +105,7 @@ private Q_SLOTS:
             for (const QString& line : list.lines)
                 names.append(line.left(line.indexOf(QLatin1String("  "))));
             QCOMPARE(names, listed);
-            QCOMPARE(list.unreadableDates, unreadable);
+            QCOMPARE(list.unreadableDates, qint64(unreadable));
             QCOMPARE(expiryCountLine(list), countLine);
         }
     }

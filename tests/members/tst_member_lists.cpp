@@ -308,7 +308,7 @@ private Q_SLOTS:
         int acted = 0;
         TfrmTrovaTiratori w(card);
         w.lblMemory->setText(QStringLiteral("altro"));
-        w.setOnLoadMember([&](const TSchedaIscritto&, int) { ++acted; });
+        w.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++acted; });
         w.setOnImportParticipant([&](const QString&) { ++acted; });
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));

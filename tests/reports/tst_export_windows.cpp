@@ -329,6 +329,35 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Archivio_Lezioni_Corso.xls")});
     }
 
+    void anArchiveTooLargeForTheGridIsNotExported()
+    {
+        // So many members that a grid cannot number them: the export says it
+        // failed instead of writing some of them and calling it a success.
+        constexpr qint64 Records = (qint64(1) << 32) + 3;
+        {
+            QFile sparse(memberArchivePath());
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            if (!sparse.resize(Records * TSchedaIscritto::Size))
+                QSKIP("The file system cannot hold a sparse file this large");
+        }
+        writeRecords(exportFile(false), {QByteArray("earlier export")});
+        Answers messages({true, true});
+        OpenRecorder opened;
+        int rows = 0;
+        QCOMPARE(exportFromCard(false, [&](ExportWindow w) {
+            rows = w.records->rowCount();
+            w.cmdEsporta->click();
+            QVERIFY(w.dialog->isVisible());
+        }), 1);
+        QFile::remove(memberArchivePath());
+        QCOMPARE(rows, 10);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown[0], qMakePair(MessageKind::Confirmation, kExportQuestion));
+        QCOMPARE(messages.shown[1], qMakePair(MessageKind::Plain, kFailure));
+        QCOMPARE(fileBytes(exportFile(false)), QByteArray("earlier export"));
+        QCOMPARE(opened.opened, QStringList());
+    }
+
     void aSecondCourseReplacesTheExport()
     {
         TSchedaLezione other = fixtureLesson();

@@ -11,7 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <type_traits>
 #include <vector>
+
+// The position of the record behind a line goes to the card, whose save
+// writes there: it is handed on in 64 bits, so that a record past 2^31 is
+// never taken for another. Checked here on the types, since walking a file
+// to such a record, even a sparse one, takes hours.
+static_assert(std::is_same_v<decltype(&actOnRecordsBehindLine),
+                             void (*)(const QString&, LineKind, const QString&,
+                                      const std::function<void(QByteArrayView, qint64)>&)>,
+              "the record behind a line is handed on with a 64-bit position");
 
 Q_DECLARE_METATYPE(TSchedaIscritto)
 Q_DECLARE_METATYPE(std::vector<FilterText>)
@@ -400,19 +411,19 @@ private Q_SLOTS:
         const QString line = listLine(LineKind::Member, twin.toBytes());
         QVERIFY(line.endsWith(QStringLiteral("€ ")));
         for (const QString& selected : QStringList{line, QStringLiteral("  ") + line + QStringLiteral("  \t")}) {
-            QList<int> acted;
+            QList<qint64> acted;
             QStringList notes;
-            actOnRecordsBehindLine(file, LineKind::Member, selected, [&](QByteArrayView record, int position) {
+            actOnRecordsBehindLine(file, LineKind::Member, selected, [&](QByteArrayView record, qint64 position) {
                 acted.append(position);
                 notes.append(TSchedaIscritto::fromBytes(record).Note);
             });
-            QCOMPARE(acted, (QList<int>{1, 3}));
+            QCOMPARE(acted, (QList<qint64>{1, 3}));
             QCOMPARE(notes, (QStringList{QString(), QStringLiteral("not on the line")}));
         }
 
-        QList<int> none;
+        QList<qint64> none;
         actOnRecordsBehindLine(file, LineKind::Member, line + QStringLiteral("\u03A9"),
-                               [&](QByteArrayView, int position) { none.append(position); });
+                               [&](QByteArrayView, qint64 position) { none.append(position); });
         QVERIFY(none.isEmpty());
     }
 
@@ -424,10 +435,10 @@ private Q_SLOTS:
         TSchedaLezione second = first;
         second.Data = QStringLiteral("02/04/2025");
         writeFile(file, {first.toBytes(), second.toBytes()});
-        QList<int> acted;
+        QList<qint64> acted;
         actOnRecordsBehindLine(file, LineKind::Lesson, listLine(LineKind::Lesson, second.toBytes()),
-                               [&](QByteArrayView, int position) { acted.append(position); });
-        QCOMPARE(acted, QList<int>{2});
+                               [&](QByteArrayView, qint64 position) { acted.append(position); });
+        QCOMPARE(acted, QList<qint64>{2});
     }
 
     void scansReportAnUnopenableFile()
@@ -440,7 +451,7 @@ private Q_SLOTS:
                                  collectLines(
                                      folder, LineKind::Member, [](QByteArrayView) { return ListVerdict::List; }, lines));
         QVERIFY_THROWS_EXCEPTION(RecordFileError,
-                                 actOnRecordsBehindLine(folder, LineKind::Member, QStringLiteral("x"), [](QByteArrayView, int) {}));
+                                 actOnRecordsBehindLine(folder, LineKind::Member, QStringLiteral("x"), [](QByteArrayView, qint64) {}));
     }
 };
 

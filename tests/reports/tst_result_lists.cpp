@@ -21,7 +21,25 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <type_traits>
+
+// The record behind a chosen line reaches the card, whose save writes at its
+// position, in 64 bits all the way: a record past 2^31 is never taken for
+// another. Checked on the types, since walking a file to such a record, even
+// a sparse one, takes hours.
+static_assert(std::is_same_v<decltype(&ResultList::actOnSelectedLine),
+                             void (ResultList::*)(const QString&, LineKind,
+                                                  const std::function<void(QByteArrayView, qint64)>&) const>);
+using LoadsMember = std::function<void(const TSchedaIscritto&, qint64)>;
+using LoadsLesson = std::function<void(const TSchedaLezione&, qint64)>;
+static_assert(std::is_same_v<decltype(&TfrmTrovaTiratori::setOnLoadMember), void (TfrmTrovaTiratori::*)(LoadsMember)>);
+static_assert(std::is_same_v<decltype(&TfrmCertScaduti::setOnLoadMember), void (TfrmCertScaduti::*)(LoadsMember)>);
+static_assert(
+    std::is_same_v<decltype(&TfrmTessereScadute::setOnLoadMember), void (TfrmTessereScadute::*)(LoadsMember)>);
+static_assert(std::is_same_v<decltype(&TfrmTrovaLezioni::setOnLoadLesson), void (TfrmTrovaLezioni::*)(LoadsLesson)>);
+static_assert(std::is_same_v<decltype(&TfrmDaConfermare::setOnLoadLesson), void (TfrmDaConfermare::*)(LoadsLesson)>);
 
 namespace {
 
@@ -243,7 +261,7 @@ private Q_SLOTS:
         writeExpiredMembers({QStringLiteral("Rossi Anna")});
         int loaded = 0;
         TfrmCertScaduti w;
-        w.setOnLoadMember([&](const TSchedaIscritto&, int) { ++loaded; });
+        w.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++loaded; });
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(selectedRow(w.lstRecords), -1);

@@ -306,6 +306,48 @@ private Q_SLOTS:
         QVERIFY(rows.endsWith(QByteArray(cell("") + cell("Citt\xE0") + cell("").repeated(19) + "</tr>")));
     }
 
+    void anArchiveTooLargeForTheGridIsNotExported_data()
+    {
+        QTest::addColumn<qint64>("records");
+        QTest::addColumn<int>("tail");
+        // A grid numbers its rows with an int: these counts do not fit one,
+        // and a 32-bit count would read them as negative, or as 3.
+        QTest::newRow("2^31 records") << (qint64(1) << 31) << 0;
+        QTest::newRow("2^31 + 4 records") << (qint64(1) << 31) + 4 << 0;
+        QTest::newRow("2^32 + 3 records and a partial one") << (qint64(1) << 32) + 3 << 100;
+    }
+    void anArchiveTooLargeForTheGridIsNotExported()
+    {
+        QFETCH(qint64, records);
+        QFETCH(int, tail);
+        const QString archivePath = path("grandissimo.pro");
+        {
+            // Sparse: the size says so many records, the disk holds almost nothing.
+            QFile sparse(archivePath);
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            if (!sparse.resize(records * TSchedaIscritto::Size + tail))
+                QSKIP("The file system cannot hold a sparse file this large");
+        }
+        const QString target = path("Archivio_Iscritti.xls");
+        writeRecords(target, {QByteArray("earlier export")});
+
+        ArchiveTableModel model(memberExport());
+        model.setTable(loadArchiveTable(archivePath, memberExport()));
+        QFile::remove(archivePath);
+        // The grid shows nothing of it, and the export is refused rather than
+        // written with some of the records and called a success.
+        QCOMPARE(model.rowCount(), 10);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(model.index(row, 0).data().toString(), QString());
+        QString error;
+        QVERIFY(!exportSpreadsheet(target, memberExport(), model.table(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fileBytes(target), QByteArray("earlier export"));
+        WriteRecorder out;
+        QVERIFY(!writeSpreadsheet(out, memberExport(), model.table()));
+        QCOMPARE(out.written, QByteArray());
+    }
+
     void aLargeArchiveIsWrittenInPieces()
     {
         // Each row is written as it is built: no single write holds the file.

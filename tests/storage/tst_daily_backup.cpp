@@ -1,5 +1,6 @@
 #include "storage/DailyBackup.h"
 #include "storage/FileLock.h"
+#include "storage/RewriteJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,26 @@ private Q_SLOTS:
         expected.sort();
         QCOMPARE(backupEntries(), expected);
         QCOMPARE(kept.size(), kBackupDaysKept);
+    }
+
+    void theCopyHoldsTheRecordOfASaveKilledOnItsWay()
+    {
+        // A save killed while it wrote record 2 over left its first pages new
+        // and the rest old, with the journal of the save beside the file.
+        constexpr int S = 5897;
+        const QByteArray saved = contentOf(S, 11);
+        QByteArray torn = contentOf(3 * S, 10);
+        torn.replace(S, 2 * 4096 - S, saved.left(2 * 4096 - S));
+        QByteArray whole = contentOf(3 * S, 10);
+        whole.replace(S, S, saved);
+        put(QStringLiteral("Yoga.gym"), torn);
+        const QString journal = rewriteJournalPath(m_folder + QStringLiteral("Yoga.gym"));
+        put(QFileInfo(journal).fileName(), encodeRewriteJournal(S, saved));
+
+        QCOMPARE(backup({QStringLiteral("Yoga.gym")}), BackupOutcome::Made);
+        QCOMPARE(readAll(backupFolderFor(m_folder, kToday) + QStringLiteral("/Yoga.gym")), whole);
+        QCOMPARE(readAll(m_folder + QStringLiteral("Yoga.gym")), whole);
+        QVERIFY(!QFileInfo::exists(journal));
     }
 
     void theCopyWaitsForASaveUnderWay()

@@ -2,11 +2,15 @@
 #include "storage/CardRecords.h"
 #include "storage/FileLock.h"
 #include "storage/RecordFile.h"
+#include "storage/RewriteJournal.h"
 #include "storage/SchedaIscritto.h"
+#include "storage/SchedaLezione.h"
 #include "support/RawFile.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -15,7 +19,9 @@
 #include <QtTest>
 
 #include <cctype>
+#include <functional>
 #include <future>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +61,42 @@ bool permissionsEnforced(const QString& readOnlyFolder)
         return false;
     }
     return true;
+}
+
+// The record that the rewrites below put at position 2.
+QByteArray savedRecord()
+{
+    return QByteArray(S, 'W');
+}
+
+// The file as a kill in the middle of rewriting record 2 with savedRecord()
+// leaves it: its first pages new, the rest old.
+QByteArray tornInRecord2()
+{
+    QByteArray bytes = fileContents(3);
+    bytes.replace(S, 4096 - S, savedRecord().left(4096 - S));
+    return bytes;
+}
+
+QByteArray withRecord2Saved()
+{
+    QByteArray bytes = fileContents(3);
+    bytes.replace(S, S, savedRecord());
+    return bytes;
+}
+
+// Journal bytes ending in their own checksum, as a journal of the program
+// does, whatever they say.
+QByteArray sealed(const QByteArray& body)
+{
+    return body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+}
+
+QByteArray littleEndian64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
 }
 
 #ifdef Q_OS_LINUX
@@ -123,6 +165,14 @@ private Q_SLOTS:
     void readsWaitForARewriteUnderWay_data();
     void readsWaitForARewriteUnderWay();
     void killedAppendsLeaveOnlyWholeRecords();
+    void aJournalLeftBehindIsReplayedOrDropped_data();
+    void aJournalLeftBehindIsReplayedOrDropped();
+    void everyLockedActionFinishesAnInterruptedRewrite_data();
+    void everyLockedActionFinishesAnInterruptedRewrite();
+    void aRewriteWithoutItsJournalChangesNothing_data();
+    void aRewriteWithoutItsJournalChangesNothing();
+    void killedRewritesLeaveWholeRecords_data();
+    void killedRewritesLeaveWholeRecords();
 
 private:
     QString m_path;
@@ -632,6 +682,233 @@ void TestRecordFile::killedAppendsLeaveOnlyWholeRecords()
         ++expected;
     }
     QCOMPARE(round, Kills);
+}
+
+void TestRecordFile::aJournalLeftBehindIsReplayedOrDropped_data()
+{
+    QTest::addColumn<QByteArray>("before");   // the record file as the kill left it
+    QTest::addColumn<QByteArray>("journal");  // what lies at the journal's name
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray whole = encodeRewriteJournal(S, savedRecord());
+    QTest::newRow("whole, record torn") << tornInRecord2() << whole << withRecord2Saved();
+    QTest::newRow("whole, record not yet begun") << fileContents(3) << whole << withRecord2Saved();
+    QTest::newRow("whole, record written already") << withRecord2Saved() << whole << withRecord2Saved();
+
+    // The journal never got whole onto the disk, so the record was never touched.
+    QByteArray changed = whole;
+    changed[100] = char(changed[100] ^ 1);
+    QTest::newRow("empty") << fileContents(3) << QByteArray() << fileContents(3);
+    QTest::newRow("cut after its header") << fileContents(3) << whole.left(24) << fileContents(3);
+    QTest::newRow("one byte short") << fileContents(3) << whole.chopped(1) << fileContents(3);
+    QTest::newRow("a byte changed") << fileContents(3) << changed << fileContents(3);
+    QTest::newRow("a byte too many") << fileContents(3) << whole + 'x' << fileContents(3);
+    QTest::newRow("another program's file") << fileContents(3) << QByteArray("[Accesso]\r\nValore=1\r\n")
+                                            << fileContents(3);
+
+    // Whole and sealed, but not a rewrite of this file's records.
+    const QByteArray header = whole.left(8);
+    QTest::newRow("past the end") << fileContents(3) << encodeRewriteJournal(3 * S, savedRecord())
+                                  << fileContents(3);
+    QTest::newRow("over the end") << fileContents(3, 100) << encodeRewriteJournal(3 * S, QByteArray(100, 'W'))
+                                  << fileContents(3, 100);
+    QTest::newRow("before the start") << fileContents(3) << encodeRewriteJournal(-S, savedRecord())
+                                      << fileContents(3);
+    QTest::newRow("not where a record starts") << fileContents(3) << encodeRewriteJournal(S + 1, savedRecord())
+                                               << fileContents(3);
+    QTest::newRow("offset at the top of the range")
+        << fileContents(3) << encodeRewriteJournal(std::numeric_limits<qint64>::max() - S + 1, savedRecord())
+        << fileContents(3);
+    QTest::newRow("length of 2^64 - 1")
+        << fileContents(3) << sealed(header + littleEndian64(S) + littleEndian64(~quint64(0)) + savedRecord())
+        << fileContents(3);
+    QTest::newRow("length of nothing") << fileContents(3) << encodeRewriteJournal(S, QByteArray()) << fileContents(3);
+}
+
+void TestRecordFile::aJournalLeftBehindIsReplayedOrDropped()
+{
+    // The next reader finds what a copy of the program killed in the middle
+    // of rewriting record 2 left behind, and sees record 2 whole.
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, after);
+    writeRaw(m_path, before);
+    const QString journalPath = rewriteJournalPath(m_path);
+    writeRaw(journalPath, journal);
+
+    RecordFile file(m_path, S);
+    file.open();
+    QCOMPARE(readRaw(m_path), after);
+    // Done with, whether it was replayed or dropped.
+    QVERIFY(!QFileInfo::exists(journalPath));
+    QCOMPARE(file.read(2), after.mid(S, S));
+    // A rewrite of its own leaves no journal behind.
+    file.write(3, recordNumber(9));
+    QCOMPARE(readRaw(m_path), QByteArray(after).replace(2 * S, S, recordNumber(9)));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Archivio.dat")});
+}
+
+void TestRecordFile::everyLockedActionFinishesAnInterruptedRewrite_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("read of another record") << "read" << withRecord2Saved();
+    QTest::newRow("scan") << "scan" << withRecord2Saved();
+    QTest::newRow("write of another record") << "write" << withRecord2Saved().replace(2 * S, S, recordNumber(9));
+    QTest::newRow("append") << "append" << withRecord2Saved() + recordNumber(9);
+}
+
+void TestRecordFile::everyLockedActionFinishesAnInterruptedRewrite()
+{
+    // Another copy of the program is killed in the middle of its rewrite
+    // while this one has the file open.
+    QFETCH(QString, action);
+    QFETCH(QByteArray, after);
+    writeRaw(m_path, fileContents(3));
+    RecordFile file(m_path, S);
+    file.open();
+    writeRaw(m_path, tornInRecord2());
+    const QString journalPath = rewriteJournalPath(m_path);
+    writeRaw(journalPath, encodeRewriteJournal(S, savedRecord()));
+
+    if (action == QLatin1String("read")) {
+        QCOMPARE(file.read(3), recordNumber(3));
+    } else if (action == QLatin1String("scan")) {
+        QByteArray second;
+        file.scanInPlace([&](qint64 k, QByteArrayView record) {
+            if (k == 2)
+                second = record.toByteArray();
+            return true;
+        });
+        QCOMPARE(second, savedRecord());
+    } else if (action == QLatin1String("write")) {
+        file.write(3, recordNumber(9));
+    } else {
+        QCOMPARE(file.append(recordNumber(9)), 4);
+    }
+    QCOMPARE(readRaw(m_path), after);
+    QVERIFY(!QFileInfo::exists(journalPath));
+}
+
+void TestRecordFile::aRewriteWithoutItsJournalChangesNothing_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("a folder of the journal's name") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a link of the journal's name to a missing file") << "link";
+#endif
+}
+
+void TestRecordFile::aRewriteWithoutItsJournalChangesNothing()
+{
+    // When the journal cannot be put down (here something else stands at its
+    // name; a full disk does the same) the record is not touched: a kill
+    // could otherwise tear it with nothing to mend it from. What stands there
+    // is no journal of ours: it is neither written through nor replayed.
+    QFETCH(QString, obstacle);
+    writeRaw(m_path, fileContents(3));
+    const QString journalPath = rewriteJournalPath(m_path);
+    const QString elsewhere = m_dir->filePath(QStringLiteral("altrove"));
+    if (obstacle == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(journalPath));
+    else
+        QVERIFY(QFile::link(elsewhere, journalPath));
+
+    RecordFile file(m_path, S);
+    file.open();
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.write(2, savedRecord()));
+    QCOMPARE(readRaw(m_path), fileContents(3));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    // Readers pass it over.
+    QCOMPARE(file.read(2), recordNumber(2));
+    QCOMPARE(file.append(recordNumber(4)), 4);
+    QCOMPARE(readRaw(m_path), fileContents(4));
+}
+
+void TestRecordFile::killedRewritesLeaveWholeRecords_data()
+{
+    QTest::addColumn<int>("recordSize");
+    // A lesson record spans two or three pages of the page cache; a kill can
+    // stop its write at a page boundary. The larger record makes a kill in
+    // the middle of a write common enough to be seen in a few seconds.
+    QTest::newRow("lesson record") << int(TSchedaLezione::Size);
+    QTest::newRow("record of 16 pages") << 16 * 4096 + 7;
+}
+
+void TestRecordFile::killedRewritesLeaveWholeRecords()
+{
+    // A copy of the program killed while it saves a card over its record
+    // (power cut, task manager) leaves the record as it was or as saved,
+    // never the start of one and the rest of the other, to whoever opens the
+    // file next. ZEFIRANO_REWRITE_KILLS raises the number of kills for a
+    // longer run by hand.
+    QFETCH(int, recordSize);
+    const int kills = qEnvironmentVariableIsSet("ZEFIRANO_REWRITE_KILLS")
+        ? qEnvironmentVariableIntValue("ZEFIRANO_REWRITE_KILLS")
+        : 40;
+    // In memory where the system has such a folder: no time goes to the
+    // disk, so a kill lands in the copy of a record into the file as often
+    // as it can. The page cache, where a write stops at a kill, is the same.
+    QTemporaryDir inMemory(QStringLiteral("/dev/shm/zefirano-XXXXXX"));
+    if (inMemory.isValid())
+        m_path = inMemory.filePath(QStringLiteral("Archivio.dat"));
+    constexpr int Records = 3;
+    QByteArray initial;
+    for (int k = 0; k < Records; ++k)
+        initial += appender::record('R', k, recordSize);
+    writeRaw(m_path, initial);
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    int torn = 0;
+    int tornOnDisk = 0;
+    int journals = 0;
+    for (int round = 0; round < kills; ++round) {
+        QProcess child;
+        child.setProgram(QStringLiteral(RECORD_APPENDER));
+        child.setArguments({m_path, QString::number(recordSize), QStringLiteral("100000000"), QStringLiteral("R"),
+            QStringLiteral("flip")});
+        child.start();
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        child.write("go\n");
+        QVERIFY(child.waitForBytesWritten(10000));
+        // Once the rewrites are under way, a kill at a moment of chance.
+        QVERIFY2(child.waitForReadyRead(10000), child.readAllStandardError().constData());
+        QThread::usleep(random.bounded(20000u));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
+
+        // What the kill left on the disk, before anyone mends it.
+        const QByteArray left = readRaw(m_path);
+        for (int k = 0; k < Records; ++k)
+            tornOnDisk += appender::intact(left.mid(qsizetype(k) * recordSize, recordSize)) ? 0 : 1;
+        journals += QFileInfo::exists(rewriteJournalPath(m_path)) ? 1 : 0;
+
+        // Whoever opens the file next sees whole records, each either version.
+        RecordFile reader(m_path, recordSize);
+        reader.open();
+        QCOMPARE(reader.count(), Records);
+        for (qint64 k = 1; k <= Records; ++k) {
+            const QByteArray record = reader.read(k);
+            QCOMPARE(appender::sequenceOf(record), int(k - 1));
+            QCOMPARE(char(std::toupper(appender::tagOf(record))), 'R');
+            if (appender::intact(record))
+                continue;
+            ++torn;
+            // Mended, so that the next round starts from whole records.
+            QFile mend(m_path);
+            QVERIFY(mend.open(QIODevice::ReadWrite));
+            QVERIFY(mend.seek((k - 1) * recordSize));
+            QCOMPARE(mend.write(appender::record(appender::tagOf(record), int(k - 1), recordSize)), recordSize);
+        }
+        QVERIFY(!QFileInfo::exists(rewriteJournalPath(m_path)));
+    }
+    qInfo("%d kills during rewrites of %d-byte records: %d journals left, %d records torn on the disk, "
+          "%d torn when read (seed %u)",
+        kills, recordSize, journals, tornOnDisk, torn, seed);
+    QCOMPARE(torn, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
