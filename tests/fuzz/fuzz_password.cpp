@@ -2,8 +2,8 @@
 // the scrambler's stored form.
 
 #include "FuzzInput.h"
-#include "shell/Crypt.h"
-#include "shell/PasswordFile.h"
+#include "storage/Crypt.h"
+#include "storage/PasswordFile.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 

@@ -5,7 +5,7 @@
 #include "members/TessereScadute.h"
 #include "members/Tiratori.h"
 #include "members/TrovaTiratori.h"
-#include "reports/ListLines.h"
+#include "lists/ListLines.h"
 #include "support/ResultLists.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -309,7 +309,7 @@ private Q_SLOTS:
         TfrmTrovaTiratori w(card);
         w.lblMemory->setText(QStringLiteral("altro"));
         w.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++acted; });
-        w.setOnImportParticipant([&](const QString&) { ++acted; });
+        w.setOnImportParticipant([&](const TSchedaIscritto&) { ++acted; });
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
         search(&w, {});

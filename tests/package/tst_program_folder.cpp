@@ -1,4 +1,4 @@
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "storage/ProgramFolder.h"
 
 #include <QDir>

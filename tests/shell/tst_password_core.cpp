@@ -1,5 +1,5 @@
-#include "shell/Crypt.h"
-#include "shell/PasswordFile.h"
+#include "storage/Crypt.h"
+#include "storage/PasswordFile.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>

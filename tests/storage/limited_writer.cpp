@@ -15,7 +15,7 @@
 #include "courses/CourseName.h"
 #include "members/Attachments.h"
 #include "members/MemberFiles.h"
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "storage/CardRecords.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"

@@ -1,5 +1,5 @@
 #include "members/MemberFiles.h"
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SchedaLezione.h"
 #include "support/RawFile.h"

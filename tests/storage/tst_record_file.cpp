@@ -1,4 +1,5 @@
 #include "AppenderPattern.h"
+#include "shell/ArchiveMessages.h"
 #include "storage/CardRecords.h"
 #include "storage/FileLock.h"
 #include "storage/RecordFile.h"

@@ -1,10 +1,10 @@
-#include "ReportTestSupport.h"
+#include "ExportTestSupport.h"
 
-#include "reports/ArchiveExport.h"
-#include "reports/ArchiveTable.h"
-#include "reports/ArchiveTableModel.h"
-#include "reports/ExportCellRule.h"
-#include "reports/SpreadsheetWriter.h"
+#include "export/ArchiveExport.h"
+#include "export/ArchiveTable.h"
+#include "export/ArchiveTableModel.h"
+#include "export/ExportCellRule.h"
+#include "export/SpreadsheetWriter.h"
 #include "storage/Ansi.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "reports/ListReport.h"
-#include "reports/Report.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportPainter.h"
+#include "lists/ListReport.h"
+#include "report/Report.h"
+#include "report/ReportPages.h"
+#include "report/ReportPainter.h"
 #include "support/FixedClock.h"
 #include "support/PdfText.h"
 
