@@ -9,9 +9,9 @@
 // worth comparing.
 #include "members/ExpiredMembers.h"
 #include "members/MemberFiles.h"
-#include "reports/ListScan.h"
-#include "reports/RecordSearch.h"
-#include "reports/ResultList.h"
+#include "lists/ListScan.h"
+#include "lists/RecordSearch.h"
+#include "lists/ResultList.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"

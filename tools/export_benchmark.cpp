@@ -3,10 +3,10 @@
 // export takes beside a plain loop that writes the same bytes to a file with
 // the same flush to disk. Run from a Release build:
 //   QT_QPA_PLATFORM=offscreen export_benchmark [MEMBERS]
-#include "reports/ArchiveExport.h"
-#include "reports/ArchiveTableModel.h"
-#include "reports/ExpTiratori.h"
-#include "reports/SpreadsheetWriter.h"
+#include "export/ArchiveExport.h"
+#include "export/ArchiveTableModel.h"
+#include "export/ExpTiratori.h"
+#include "export/SpreadsheetWriter.h"
 #include "shell/Resources.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SchedaIscritto.h"

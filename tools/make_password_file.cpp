@@ -1,7 +1,7 @@
 // Writes the first-access password file into a program folder, scrambled by
 // the program's own scrambler. An existing file is left alone, so that laying
 // out the folder again never resets a password the user has changed.
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "storage/ProgramFolder.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 //   QT_QPA_PLATFORM=offscreen print_benchmark [LINES]
 // prints, for each, the best time of three alternating runs and the peak
 // memory, then the ratios.
-#include "reports/ListReport.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportPainter.h"
+#include "lists/ListReport.h"
+#include "report/ReportPages.h"
+#include "report/ReportPainter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "courses/CourseName.h"
 #include "members/MemberFiles.h"
 #include "shell/Clock.h"
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "storage/DailyBackup.h"
 #include "storage/ProgramFolder.h"
 

@@ -6,7 +6,7 @@
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 #include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
 #include "app/WindowSet.h"

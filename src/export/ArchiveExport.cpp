@@ -1,4 +1,4 @@
-#include "reports/ArchiveExport.h"
+#include "export/ArchiveExport.h"
 
 #include "storage/SchedaIscritto.h"
 #include "storage/SchedaLezione.h"

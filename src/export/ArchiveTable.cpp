@@ -1,4 +1,4 @@
-#include "reports/ArchiveTable.h"
+#include "export/ArchiveTable.h"
 
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"

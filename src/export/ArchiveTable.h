@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ArchiveExport.h"
+#include "export/ArchiveExport.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "reports/ArchiveTableModel.h"
+#include "export/ArchiveTableModel.h"
 
 namespace {
 // Grid column 0 numbers the rows; column c > 0 is archive column c - 1.

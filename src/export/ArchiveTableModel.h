@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ArchiveExport.h"
-#include "reports/ArchiveTable.h"
+#include "export/ArchiveExport.h"
+#include "export/ArchiveTable.h"
 
 #include <QAbstractTableModel>
 

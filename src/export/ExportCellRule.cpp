@@ -1,4 +1,4 @@
-#include "reports/ExportCellRule.h"
+#include "export/ExportCellRule.h"
 
 bool exportCellMustBeText(QByteArrayView text)
 {

@@ -1,7 +1,7 @@
-#include "reports/ExportWindow.h"
+#include "export/ExportWindow.h"
 
-#include "reports/ArchiveTableModel.h"
-#include "reports/SpreadsheetWriter.h"
+#include "export/ArchiveTableModel.h"
+#include "export/SpreadsheetWriter.h"
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/StatusHints.h"

@@ -1,6 +1,6 @@
-#include "reports/SpreadsheetWriter.h"
+#include "export/SpreadsheetWriter.h"
 
-#include "reports/ExportCellRule.h"
+#include "export/ExportCellRule.h"
 #include "storage/Ansi.h"
 #include "storage/WholeFile.h"
 

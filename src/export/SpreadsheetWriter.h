@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ArchiveExport.h"
-#include "reports/ArchiveTable.h"
+#include "export/ArchiveExport.h"
+#include "export/ArchiveTable.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class QIODevice;
 // in windows-1252, all on one line, that spreadsheet programs open as a
 // worksheet: the sheet's name, a header row with the export widths, then
 // every row of the table, empty rows included. Cell texts are HTML-escaped;
-// a cell that the export's cell rule (reports/ExportCellRule.h) keeps as
+// a cell that the export's cell rule (export/ExportCellRule.h) keeps as
 // text is marked as a text cell.
 
 // Writes the whole file to `out`, one row at a time. False when a write fails,

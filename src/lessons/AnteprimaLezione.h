@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lessons/LessonCardOutputWindow.h"
-#include "reports/PrintWarnings.h"
+#include "report/PrintWarnings.h"
 #include "ui_AnteprimaLezione.h"
 
 // Shows the lesson card of the lesson card window in the report engine's preview.

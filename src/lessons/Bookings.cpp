@@ -1,6 +1,6 @@
 #include "lessons/Bookings.h"
 
-#include "reports/ListScan.h"
+#include "lists/ListScan.h"
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"

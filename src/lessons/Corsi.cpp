@@ -1,6 +1,6 @@
 #include "lessons/Corsi.h"
 
-#include "reports/ExpCorso.h"
+#include "export/ExpCorso.h"
 #include "lessons/AnteprimaLezione.h"
 #include "lessons/Bookings.h"
 #include "lessons/DaConfermare.h"
@@ -21,7 +21,7 @@
 #include "shell/RequiredFields.h"
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
-#include "storage/CardMessages.h"
+#include "shell/ArchiveMessages.h"
 #include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
@@ -304,8 +304,8 @@ void TfrmCorsi::btnImpPartecipantiClick()
     auto* search = new TfrmTrovaTiratori(this);
     search->lblMemory->setText(QStringLiteral("corsi"));
     // Only the participants change: the number present and the saved lesson stay as they are.
-    search->setOnImportParticipant([this](const QString& entry) {
-        setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), entry));
+    search->setOnImportParticipant([this](const TSchedaIscritto& member) {
+        setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), participantEntry(member)));
     });
     showModal(search);
     delete search;

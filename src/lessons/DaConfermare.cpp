@@ -1,8 +1,8 @@
 #include "lessons/DaConfermare.h"
 
 #include "lessons/Bookings.h"
-#include "reports/ListPrint.h"
-#include "reports/ResultList.h"
+#include "lists/ListPrint.h"
+#include "lists/ResultList.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lessons/LessonCardReport.h"
-#include "reports/CardOutputWindow.h"
+#include "report/CardOutputWindow.h"
 
 #include <utility>
 

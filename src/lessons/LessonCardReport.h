@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/Report.h"
+#include "report/Report.h"
 #include "storage/SchedaLezione.h"
 
 #include <QString>

@@ -1,8 +1,9 @@
 #include "lessons/TrovaLezioni.h"
+#include "shell/ArchiveMessages.h"
 
-#include "reports/ListScan.h"
-#include "reports/ListPrint.h"
-#include "reports/ResultList.h"
+#include "lists/ListScan.h"
+#include "lists/ListPrint.h"
+#include "lists/ResultList.h"
 #include "shell/ClickHold.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/RecordSearch.h"
+#include "lists/RecordSearch.h"
 #include "storage/SchedaLezione.h"
 #include "ui_TrovaLezioni.h"
 

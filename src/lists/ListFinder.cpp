@@ -1,4 +1,4 @@
-#include "reports/ListFinder.h"
+#include "lists/ListFinder.h"
 
 #include "storage/Text.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ListLines.h"
+#include "lists/ListLines.h"
 
 #include "storage/Ansi.h"
 #include "storage/SchedaIscritto.h"

@@ -1,4 +1,4 @@
-#include "reports/ListOrder.h"
+#include "lists/ListOrder.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "reports/ListPrint.h"
+#include "lists/ListPrint.h"
 
-#include "reports/ListReport.h"
-#include "reports/PrintWarnings.h"
-#include "reports/ReportOutput.h"
+#include "lists/ListReport.h"
+#include "report/PrintWarnings.h"
+#include "report/ReportOutput.h"
 #include "shell/Messages.h"
 
 void printListReport(const QString& reportName, const QString& title, const QStringList& lines, QWidget* parent)

@@ -1,6 +1,6 @@
-#include "reports/ListReport.h"
+#include "lists/ListReport.h"
 
-#include "reports/Report.h"
+#include "report/Report.h"
 #include "shell/Clock.h"
 #include "shell/FormatSettings.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ListScan.h"
+#include "lists/ListScan.h"
 
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"

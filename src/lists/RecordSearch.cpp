@@ -1,4 +1,4 @@
-#include "reports/RecordSearch.h"
+#include "lists/RecordSearch.h"
 
 #include "storage/Ansi.h"
 #include "storage/Text.h"

@@ -1,7 +1,7 @@
-#include "reports/ResultList.h"
+#include "lists/ResultList.h"
 
-#include "reports/ListOrder.h"
-#include "reports/ListScan.h"
+#include "lists/ListOrder.h"
+#include "lists/ListScan.h"
 #include "shell/EnterKey.h"
 #include "shell/EventHook.h"
 #include "shell/Messages.h"

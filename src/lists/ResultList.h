@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ListFinder.h"
-#include "reports/ListLines.h"
+#include "lists/ListFinder.h"
+#include "lists/ListLines.h"
 
 #include <QByteArrayView>
 #include <QObject>

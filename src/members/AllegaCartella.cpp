@@ -1,4 +1,5 @@
 #include "members/AllegaCartella.h"
+#include "shell/ArchiveMessages.h"
 
 #include "shell/Commands.h"
 #include "shell/FileDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "members/MemberCardOutputWindow.h"
-#include "reports/PrintWarnings.h"
+#include "report/PrintWarnings.h"
 #include "ui_AnteprimaTiratori.h"
 
 // Shows the member card of the member card window, with its photo, in the

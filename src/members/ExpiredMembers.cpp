@@ -1,6 +1,6 @@
 #include "members/ExpiredMembers.h"
 
-#include "reports/ListScan.h"
+#include "lists/ListScan.h"
 #include "shell/FormatSettings.h"
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"

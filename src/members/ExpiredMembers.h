@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ListLines.h"
+#include "lists/ListLines.h"
 
 #include <QByteArrayView>
 #include <QChar>

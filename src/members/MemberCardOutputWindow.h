@@ -2,7 +2,7 @@
 
 #include "members/MemberCardReport.h"
 #include "members/PictureBox.h"
-#include "reports/CardOutputWindow.h"
+#include "report/CardOutputWindow.h"
 #include "storage/SchedaIscritto.h"
 
 #include <QImage>

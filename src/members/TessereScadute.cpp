@@ -2,8 +2,8 @@
 
 #include "members/ExpiredMembers.h"
 #include "members/MemberFiles.h"
-#include "reports/ListPrint.h"
-#include "reports/ResultList.h"
+#include "lists/ListPrint.h"
+#include "lists/ResultList.h"
 #include "shell/Clock.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"

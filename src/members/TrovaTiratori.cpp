@@ -1,10 +1,10 @@
 #include "members/TrovaTiratori.h"
+#include "shell/ArchiveMessages.h"
 
-#include "lessons/Bookings.h"
 #include "members/MemberFiles.h"
-#include "reports/ListScan.h"
-#include "reports/ListPrint.h"
-#include "reports/ResultList.h"
+#include "lists/ListScan.h"
+#include "lists/ListPrint.h"
+#include "lists/ResultList.h"
 #include "shell/ClickHold.h"
 #include "shell/Commands.h"
 #include "shell/EnterKey.h"
@@ -144,7 +144,7 @@ void TfrmTrovaTiratori::lstRecordsDblClick()
         if (mode == QLatin1String("tiratori") && m_loadMember) {
             m_loadMember(TSchedaIscritto::fromBytes(record), position);
         } else if (mode == QLatin1String("corsi") && m_importParticipant && !booked) {
-            m_importParticipant(participantEntry(TSchedaIscritto::fromBytes(record)));
+            m_importParticipant(TSchedaIscritto::fromBytes(record));
             booked = true;
         }
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/RecordSearch.h"
+#include "lists/RecordSearch.h"
 #include "storage/SchedaIscritto.h"
 #include "ui_TrovaTiratori.h"
 
@@ -29,9 +29,12 @@ public:
 
     // Mode "tiratori": where a chosen member goes, with its position.
     void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { m_loadMember = std::move(load); }
-    // Mode "corsi": where the participant entry of a chosen member goes, once
-    // per double-click.
-    void setOnImportParticipant(std::function<void(const QString&)> import) { m_importParticipant = std::move(import); }
+    // Mode "corsi": where a chosen member goes to be booked, once per
+    // double-click; the caller makes the booking of it.
+    void setOnImportParticipant(std::function<void(const TSchedaIscritto&)> import)
+    {
+        m_importParticipant = std::move(import);
+    }
 
     // The ten filter fields in the order of the Enter chain.
     std::array<QLineEdit*, 10> filterFields() const;
@@ -46,5 +49,5 @@ private:
 
     ResultList* m_list;
     std::function<void(const TSchedaIscritto&, qint64)> m_loadMember;
-    std::function<void(const QString&)> m_importParticipant;
+    std::function<void(const TSchedaIscritto&)> m_importParticipant;
 };

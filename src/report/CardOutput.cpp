@@ -1,7 +1,8 @@
-#include "reports/CardOutput.h"
+#include "report/CardOutput.h"
 
-#include "reports/ReportOutput.h"
-#include "reports/ReportPages.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPages.h"
+#include "report/ReportPreview.h"
 #include "shell/Messages.h"
 
 #include <QDialog>

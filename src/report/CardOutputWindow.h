@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/CardOutput.h"
-#include "reports/Report.h"
+#include "report/CardOutput.h"
+#include "report/Report.h"
 #include "shell/Commands.h"
 #include "shell/FormatSettings.h"
 #include "shell/Screens.h"
@@ -14,7 +14,7 @@
 // What the preview and print windows of the cards share: a fixed dialog on
 // its own layout with the commands btnAnnulla (closes it) and btnStampa
 // (builds the card's page and previews or prints it as one guarded step,
-// reports/CardOutput.h). A card's windows add how its page is built.
+// report/CardOutput.h). A card's windows add how its page is built.
 template <typename Layout>
 class CardOutputWindow : public QDialog, public Layout {
 public:

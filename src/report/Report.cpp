@@ -1,4 +1,4 @@
-#include "reports/Report.h"
+#include "report/Report.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,5 @@
-#include "reports/ReportOutput.h"
+#include "report/ReportOutput.h"
 
-#include "reports/ReportPreview.h"
 #include "shell/Modal.h"
 #include "shell/Screens.h"
 
@@ -81,14 +80,4 @@ PrintOutcome printReport(const PreparedReport& pages, QWidget* parent)
             return false;
         }, selection);
     });
-}
-
-void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning)
-{
-    auto preview = std::make_unique<TReportPreview>(pages, printFailureWarning, parent);
-    if (!preview->error().isEmpty())
-        throw ReportError(preview->error());
-    showModal(preview.get());
-    if (!preview->error().isEmpty())
-        throw ReportError(preview->error());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ReportPages.h"
-#include "reports/ReportPainter.h"
+#include "report/ReportPages.h"
+#include "report/ReportPainter.h"
 #include "shell/Printing.h"
 
 class QWidget;
@@ -9,11 +9,6 @@ class QWidget;
 // Prints prepared pages through the print dialog. A print of many pages
 // shows its progress with "Annulla"; cancelling it drops the job.
 PrintOutcome printReport(const PreparedReport& pages, QWidget* parent);
-
-// Shows prepared pages in the engine's modal preview window, at 100 %, with
-// print, zoom, full screen and close; a print from there that fails shows
-// `printFailureWarning`.
-void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning);
 
 // Tests follow a long print: the handler replaces the progress window, gets
 // each page done and returns false to press "Annulla".

@@ -1,4 +1,4 @@
-#include "reports/ReportPages.h"
+#include "report/ReportPages.h"
 
 #include <QtMath>
 

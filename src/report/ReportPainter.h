@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPages.h"
+#include "report/ReportPages.h"
 #include "shell/PageSelection.h"
 
 #include <functional>

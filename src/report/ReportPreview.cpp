@@ -1,8 +1,9 @@
-#include "reports/ReportPreview.h"
+#include "report/ReportPreview.h"
 
-#include "reports/ReportOutput.h"
-#include "reports/ReportPainter.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPainter.h"
 #include "shell/Messages.h"
+#include "shell/Modal.h"
 #include "shell/Screens.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -101,4 +103,14 @@ void TReportPreview::closeClick()
 void TReportPreview::fullScreenClick()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning)
+{
+    auto preview = std::make_unique<TReportPreview>(pages, printFailureWarning, parent);
+    if (!preview->error().isEmpty())
+        throw ReportError(preview->error());
+    showModal(preview.get());
+    if (!preview->error().isEmpty())
+        throw ReportError(preview->error());
 }

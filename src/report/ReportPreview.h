@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPages.h"
+#include "report/ReportPages.h"
 
 #include <QDialog>
 
@@ -33,3 +33,8 @@ private:
     QString m_error;
     QString m_printFailureWarning;
 };
+
+// Shows prepared pages in the engine's modal preview window, at 100 %, with
+// print, zoom, full screen and close; a print from there that fails shows
+// `printFailureWarning`.
+void previewReport(const PreparedReport& pages, QWidget* parent, const QString& printFailureWarning);

@@ -2,6 +2,16 @@
 
 #include <QString>
 
+// What a failed access to a record file says, wherever it happens. The
+// "\n\r" pairs are how the message has always been written; keep them.
+inline QString archiveAccessMessage()
+{
+    return QStringLiteral(
+        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+        "installazione del programma.");
+}
+
 // The texts that both cards show around their records.
 inline const QString kEmptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
 inline const QString kRecordUpdatedMessage =

@@ -1,6 +1,5 @@
 #include "shell/Printing.h"
 
-#include "reports/Report.h"
 #include "storage/WholeFile.h"
 
 #include <QPdfWriter>
@@ -41,7 +40,7 @@ PrintOutcome printToPdf(const QString& path, const QString& documentName, const 
         return PrintOutcome::Printed;
     if (whole == false)
         return PrintOutcome::Cancelled;
-    throw ReportError(error);
+    throw PrintError(error);
 }
 
 // The pages and copies the accepted dialog asks for. A printer that makes
@@ -95,6 +94,6 @@ PrintOutcome printDocument(QWidget* parent, const QString& documentName, const Q
     if (!paint(printer, selection))
         return PrintOutcome::Cancelled;
     if (printer.printerState() == QPrinter::Error)
-        throw ReportError(QStringLiteral("the printer reported an error"));
+        throw PrintError(QStringLiteral("the printer reported an error"));
     return PrintOutcome::Printed;
 }

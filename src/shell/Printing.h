@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -18,12 +19,19 @@ using PaintJob = std::function<bool(QPagedPaintDevice& device, const PageSelecti
 
 enum class PrintOutcome { Printed, Cancelled };
 
+// A printer or a PDF file that could not be written.
+class PrintError : public std::runtime_error {
+public:
+    explicit PrintError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
 // Prints through the platform's print dialog, which offers the pages 1 to
 // `pageCount`; the job paints the pages and copies the dialog returns, once
 // it has been accepted. Cancelling the dialog prints nothing; a print to a
 // PDF file writes the whole file before it replaces one already there, so a
-// stopped or failed job leaves the old file in place. Raises ReportError when
-// the printer or the file cannot be written.
+// stopped or failed job leaves the old file in place. Raises PrintError when
+// the printer or the file cannot be written; what the job raises passes
+// through.
 PrintOutcome printDocument(QWidget* parent, const QString& documentName, const QPageLayout& layout, int pageCount,
                            const PaintJob& paint);
 

@@ -1,7 +1,7 @@
 #include "shell/RecordArrows.h"
 
 #include "shell/Messages.h"
-#include "storage/CardMessages.h"
+#include "shell/ArchiveMessages.h"
 #include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Crypt.h"
+#include "storage/Crypt.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "shell/PasswordFile.h"
+#include "storage/PasswordFile.h"
 
-#include "shell/Crypt.h"
+#include "storage/Crypt.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Text.h"
 #include "storage/WholeFile.h"

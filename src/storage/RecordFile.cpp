@@ -11,15 +11,6 @@
 #include <optional>
 #include <string>
 
-QString archiveAccessMessage()
-{
-    // The "\n\r" pairs are how the message has always been written; keep them.
-    return QStringLiteral(
-        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-        "installazione del programma.");
-}
-
 namespace {
 
 [[noreturn]] void fail(const QFileDevice& file, const char* step)

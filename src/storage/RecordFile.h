@@ -17,9 +17,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The archive access message, shown by each window in the kind its action names.
-QString archiveAccessMessage();
-
 class FileLock;
 class QFileDevice;
 
