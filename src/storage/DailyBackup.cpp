@@ -46,26 +46,6 @@ QDate dayOfUnfinished(const QString& name)
     return isDayName(day) ? QDate::fromString(day, kDayFormat) : QDate();
 }
 
-// A folder's entries reach the disk with the folder itself; Windows has no
-// such step and keeps them with the files.
-bool flushFolderToDisk(const QString& path)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(path);
-    return true;
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int rc;
-    do
-        rc = ::fsync(fd);
-    while (rc != 0 && errno == EINTR);
-    ::close(fd);
-    return rc == 0;
-#endif
-}
-
 enum class CopyResult { Copied, Missing, Unreadable, Failed, Stopped };
 
 // Opens an archive for the copy if it is a regular file. A FIFO or a device
@@ -248,7 +228,7 @@ BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& f
     }
     if (copied == 0)
         return BackupOutcome::NothingToCopy;
-    if (!flushFolderToDisk(unfinished.path()))
+    if (!syncFolderToDisk(unfinished.path()))
         return BackupOutcome::Failed;
     if (stop)
         return BackupOutcome::Stopped;
@@ -256,7 +236,7 @@ BackupOutcome makeDailyBackup(const QString& programFolder, const QStringList& f
     if (!QDir(root).rename(QFileInfo(unfinished.path()).fileName(), dayName))
         return QFileInfo::exists(root + dayName) ? BackupOutcome::AlreadyMade : BackupOutcome::Failed;
     unfinished.setAutoRemove(false);
-    flushFolderToDisk(root);
+    syncFolderToDisk(root);
     keepNewestDays(root, day);
     return BackupOutcome::Made;
 }
