@@ -1,25 +1,19 @@
 #pragma once
 
+#include "lists/ResultListWindow.h"
 #include "storage/SchedaLezione.h"
 #include "ui_DaConfermare.h"
 
-#include <QDialog>
-
 #include <functional>
-
-class ResultList;
 
 // The lessons of the open course that still wait for confirmation, in file
 // order, listed when the window is shown; a double-click loads the chosen
 // lesson into the lesson card.
-class TfrmDaConfermare : public QDialog, public Ui::TfrmDaConfermare {
+class TfrmDaConfermare : public ResultListWindow<Ui::TfrmDaConfermare> {
 public:
     explicit TfrmDaConfermare(QWidget* parent = nullptr);
 
-    void btnTrovaClick();
-    void btnStampaClick();
-    void btnChiudiClick();
-    void lstRecordsDblClick();
+    void lstRecordsDblClick() override;
 
     // The course file listed: the lesson card's open course.
     void setCourseFile(const QString& path) { m_courseFile = path; }
@@ -29,11 +23,10 @@ public:
     void setOnLoadLesson(std::function<void(const TSchedaLezione&, qint64)> load) { m_loadLesson = std::move(load); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void listShown() override;
+    QString printTitle() const override;
 
 private:
-    ResultList* m_list;
     QString m_courseFile;
     QString m_courseName;
     std::function<void(const TSchedaLezione&, qint64)> m_loadLesson;

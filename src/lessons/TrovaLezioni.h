@@ -1,30 +1,20 @@
 #pragma once
 
-#include "lists/RecordSearch.h"
+#include "lists/SearchWindow.h"
 #include "storage/SchedaLezione.h"
 #include "ui_TrovaLezioni.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
 
-class ResultList;
-
 // The lesson search of the open course: up to six filters at once, then
 // the lessons found as a list. In mode "corsi" (lblMemory) a double-click
 // loads the chosen lesson into the lesson card; any other word does nothing.
-class TfrmTrovaLezioni : public QDialog, public Ui::TfrmTrovaLezioni {
+class TfrmTrovaLezioni : public SearchWindow<Ui::TfrmTrovaLezioni> {
 public:
     explicit TfrmTrovaLezioni(QWidget* parent = nullptr);
 
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void btnChiudiClick();
-    void lstRecordsDblClick();
+    void lstRecordsDblClick() override;
 
     // The course file searched: the lesson card's open course.
     void setCourseFile(const QString& path) { m_courseFile = path; }
@@ -35,14 +25,10 @@ public:
     std::array<QLineEdit*, 6> filterFields() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    std::vector<FilterText> filters() const override;
+    QString searchedFile() const override { return m_courseFile; }
 
 private:
-    // Each filter field with the lesson field it is looked for in.
-    std::vector<FilterText> filters() const;
-
-    ResultList* m_list;
     QString m_courseFile;
     std::function<void(const TSchedaLezione&, qint64)> m_loadLesson;
 };

@@ -1,34 +1,18 @@
 #pragma once
 
-#include "storage/SchedaIscritto.h"
+#include "members/ExpiryListWindow.h"
 #include "ui_TessereScadute.h"
 
-#include <QDialog>
-
-#include <functional>
-
-class ResultList;
-
-// The members whose membership card has expired, listed when the window
-// is shown; a double-click hands the member to the member card.
-class TfrmTessereScadute : public QDialog, public Ui::TfrmTessereScadute {
+// The members whose membership card has expired.
+class TfrmTessereScadute : public ExpiryListWindow<Ui::TfrmTessereScadute> {
 public:
-    explicit TfrmTessereScadute(QWidget* parent = nullptr);
-
-    void btnTrovaClick();
-    void btnStampaClick();
-    void btnChiudiClick();
-    void lstRecordsDblClick();
+    explicit TfrmTessereScadute(QWidget* parent = nullptr)
+        : ExpiryListWindow(parent, {&TSchedaIscritto::ScadenzaTessera, LineKind::Member,
+                                    QStringLiteral("Riepilogo tessere scadute")})
+    {
+    }
 
     // Where a chosen member goes, with its position; set by the caller
     // before showing.
-    void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { m_loadMember = std::move(load); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    ResultList* m_list;
-    std::function<void(const TSchedaIscritto&, qint64)> m_loadMember;
+    void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { setMemberLoader(std::move(load)); }
 };
