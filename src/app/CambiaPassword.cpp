@@ -52,9 +52,8 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
     TfrmPassword* login = frmPassword();
-    login->txtPassword->clear();
     showScreen(login);
-    login->txtPassword->setFocus(Qt::OtherFocusReason);
+    login->clearPassword();
     event->accept();
 }
 

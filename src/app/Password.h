@@ -7,6 +7,12 @@
 // The login window, the program's main window.
 class TfrmPassword : public QWidget, public Ui::TfrmPassword {
 public:
+    // Back to the login with an empty password field that has the focus.
+    void clearPassword()
+    {
+        txtPassword->clear();
+        txtPassword->setFocus(Qt::OtherFocusReason);
+    }
     explicit TfrmPassword(QWidget* parent = nullptr);
 
     void cmdOKClick();

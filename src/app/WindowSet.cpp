@@ -46,8 +46,7 @@ Window* built(Window*& slot)
 void openCourse(const QString& path, const QString& name)
 {
     TfrmCorsi* card = frmCorsi();
-    card->lblFile->setText(path);
-    card->lblNome->setText(name);
+    card->setCourse(path, name);
     switchScreen(frmApriCatalogo(), card);
 }
 }

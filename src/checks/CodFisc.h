@@ -10,6 +10,8 @@
 class TfrmCodFisc : public QDialog, public Ui::TfrmCodFisc {
 public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
+    // The code to check, as the card holds it.
+    void setCode(const QString& code) { txtCodFisc->setText(code); }
 
     void txtCodFiscTyping();
     void btnControllaClick();

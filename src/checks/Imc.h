@@ -15,6 +15,12 @@ class QKeyEvent;
 class TfrmImc : public QDialog, public Ui::TfrmImc {
 public:
     explicit TfrmImc(QWidget* parent = nullptr);
+    // The weight and height the card holds, to start from.
+    void setMeasures(const QString& weight, const QString& height)
+    {
+        txtPeso->setText(weight);
+        txtStatura->setText(height);
+    }
 
     // Whether the key is swallowed.
     bool txtPesoKeyDown(const QKeyEvent* key);

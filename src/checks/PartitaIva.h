@@ -10,6 +10,8 @@
 class TfrmPartitaIva : public QDialog, public Ui::TfrmPartitaIva {
 public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
+    // The code to check, as the card holds it.
+    void setCode(const QString& code) { txtPartitaIva->setText(code); }
 
     void btnControllaClick();
     void btnChiudiClick();

@@ -282,7 +282,7 @@ void TfrmCorsi::cmdUltimoClick()
 void TfrmCorsi::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaLezioni(this);
-    search->lblMemory->setText(QStringLiteral("corsi"));
+    search->setOpenedFromLessonCard();
     search->setCourseFile(courseFile());
     search->setOnLoadLesson([this](const TSchedaLezione& lesson, qint64 position) { showLesson(lesson, position); });
     showModal(search);
@@ -302,7 +302,7 @@ void TfrmCorsi::cmdDaConfermareClick()
 void TfrmCorsi::btnImpPartecipantiClick()
 {
     auto* search = new TfrmTrovaTiratori(this);
-    search->lblMemory->setText(QStringLiteral("corsi"));
+    search->setMode(TfrmTrovaTiratori::Mode::ImportParticipant);
     // Only the participants change: the number present and the saved lesson stay as they are.
     search->setOnImportParticipant([this](const TSchedaIscritto& member) {
         setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), participantEntry(member)));

@@ -13,6 +13,12 @@
 // The lesson card of the open course, named by lblFile and titled by lblNome.
 class TfrmCorsi : public QWidget, public Ui::TfrmCorsi {
 public:
+    // The course the card works on: its file and its name.
+    void setCourse(const QString& path, const QString& name)
+    {
+        lblFile->setText(path);
+        lblNome->setText(name);
+    }
     explicit TfrmCorsi(QWidget* parent = nullptr);
 
     void PreparaNuovaLezione();

@@ -19,6 +19,8 @@ public:
     // The course file searched: the lesson card's open course.
     void setCourseFile(const QString& path) { m_courseFile = path; }
     // Where a chosen lesson goes, with its position.
+    // Opened from the lesson card: a double-click loads the lesson there.
+    void setOpenedFromLessonCard() { this->lblMemory->setText(QStringLiteral("corsi")); }
     void setOnLoadLesson(std::function<void(const TSchedaLezione&, qint64)> load) { m_loadLesson = std::move(load); }
 
     // The six filter fields in the order of the Enter chain.

@@ -128,3 +128,14 @@ void TfrmAllegaCartella::btnAnnullaClick()
     // What "Sfoglia..." copied stays in the folder; the card is left as it was.
     reject();
 }
+
+void TfrmAllegaCartella::setAttachments(const AttachmentSlots& slots)
+{
+    lblMemory->setText(QStringLiteral("tiratori"));
+    const std::array<std::pair<QLineEdit*, QLineEdit*>, 3> fields = {
+        std::pair{txtFile01, txtDesc01}, std::pair{txtFile02, txtDesc02}, std::pair{txtFile03, txtDesc03}};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i].first->setText(trimBlanks(slots[i].file));
+        fields[i].second->setText(trimBlanks(slots[i].description));
+    }
+}

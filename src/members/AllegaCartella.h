@@ -30,6 +30,8 @@ public:
     void btnAnnullaClick();
 
     // Where the applied slots go; set by the caller before showing.
+    // The card's three slots, as the card holds them; opened from the card.
+    void setAttachments(const AttachmentSlots& slots);
     void setOnApply(std::function<void(const AttachmentSlots&)> apply) { m_apply = std::move(apply); }
 
 private:

@@ -310,7 +310,7 @@ void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 void TfrmTiratori::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaTiratori(this);
-    search->lblMemory->setText(QStringLiteral("tiratori"));
+    search->setMode(TfrmTrovaTiratori::Mode::LoadMember);
     search->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
     showModal(search);
     delete search;
@@ -335,13 +335,11 @@ void TfrmTiratori::cmdScaduteClick()
 void TfrmTiratori::cmdFileClick()
 {
     auto* attachments = new TfrmAllegaCartella(this);
-    attachments->lblMemory->setText(QStringLiteral("tiratori"));
-    attachments->txtFile01->setText(trimBlanks(lblFile01->text()));
-    attachments->txtDesc01->setText(trimBlanks(lblDesc01->text()));
-    attachments->txtFile02->setText(trimBlanks(lblFile02->text()));
-    attachments->txtDesc02->setText(trimBlanks(lblDesc02->text()));
-    attachments->txtFile03->setText(trimBlanks(lblFile03->text()));
-    attachments->txtDesc03->setText(trimBlanks(lblDesc03->text()));
+    AttachmentSlots slots;
+    slots[0] = {lblFile01->text(), lblDesc01->text()};
+    slots[1] = {lblFile02->text(), lblDesc02->text()};
+    slots[2] = {lblFile03->text(), lblDesc03->text()};
+    attachments->setAttachments(slots);
     // The slots reach the archive only with the card's next Save.
     attachments->setOnApply([this](const AttachmentSlots& applied) {
         lblFile01->setText(applied[0].file);
@@ -397,12 +395,12 @@ void TfrmTiratori::btnCodFiscClick()
     const QString code = trimBlanks(txtCodFisc->text());
     if (looksLikeVatNumber(code)) {
         auto* check = new TfrmPartitaIva(this);
-        check->txtPartitaIva->setText(code);
+        check->setCode(code);
         showModal(check);
         delete check;
     } else {
         auto* check = new TfrmCodFisc(this);
-        check->txtCodFisc->setText(code);
+        check->setCode(code);
         showModal(check);
         delete check;
     }
@@ -411,8 +409,7 @@ void TfrmTiratori::btnCodFiscClick()
 void TfrmTiratori::btnIMCClick()
 {
     auto* bmi = new TfrmImc(this);
-    bmi->txtPeso->setText(trimBlanks(txtGruppo->text()));
-    bmi->txtStatura->setText(trimBlanks(txtProfessione->text()));
+    bmi->setMeasures(trimBlanks(txtGruppo->text()), trimBlanks(txtProfessione->text()));
     showModal(bmi);
     delete bmi;
 }
@@ -515,7 +512,7 @@ void TfrmTiratori::btnCancFotoClick()
 void TfrmTiratori::btnZoomFotoClick()
 {
     auto* zoom = new TfrmZoom(this);
-    zoom->imgFoto->setBitmap(imgFoto->bitmap());
+    zoom->setPhoto(imgFoto->bitmap());
     showModal(zoom);
     delete zoom;
 }
@@ -523,7 +520,7 @@ void TfrmTiratori::btnZoomFotoClick()
 void TfrmTiratori::btnWebcamClick()
 {
     auto* webcam = new TfrmWebCam(this);
-    webcam->lblMemory->setText(QStringLiteral("euro_01"));
+    webcam->setOpenedFromMemberCard();
     webcam->setOnImport([this](const QImage& photo) { imgFoto->setBitmap(photo); });
     showModal(webcam);
     delete webcam;

@@ -18,6 +18,13 @@ public:
     void lstRecordsDblClick() override;
 
     // Mode "tiratori": where a chosen member goes, with its position.
+    // What a double-click does: load the card, or book the member; fills
+    // the mode word.
+    enum class Mode { LoadMember, ImportParticipant };
+    void setMode(Mode mode)
+    {
+        this->lblMemory->setText(mode == Mode::LoadMember ? QStringLiteral("tiratori") : QStringLiteral("corsi"));
+    }
     void setOnLoadMember(std::function<void(const TSchedaIscritto&, qint64)> load) { m_loadMember = std::move(load); }
     // Mode "corsi": where a chosen member goes to be booked, once per
     // double-click; the caller makes the booking of it.

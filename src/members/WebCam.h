@@ -25,6 +25,8 @@ public:
     void btnCloseClick();
 
     // Where an imported photo goes; set by the caller before showing.
+    // Opened from the member card: the imported photo goes to its card.
+    void setOpenedFromMemberCard() { lblMemory->setText(QStringLiteral("euro_01")); }
     void setOnImport(std::function<void(const QImage&)> import) { m_import = std::move(import); }
 
     // Whether frames are coming in.

@@ -8,6 +8,8 @@
 class TfrmZoom : public QDialog, public Ui::TfrmZoom {
 public:
     explicit TfrmZoom(QWidget* parent = nullptr);
+    // The card's photo, to show at full size.
+    void setPhoto(const QImage& photo) { imgFoto->setBitmap(photo); }
 
     void imgFotoClick();
     void panContainerClick();

@@ -17,6 +17,8 @@ public:
     void btnAnnullaClick();
 
     // Where the picked date goes; set by the caller before showing.
+    // The mode word of the field that opened the picker.
+    void setMode(const QString& mode) { lblMemory->setText(mode); }
     void setOnImport(std::function<void(const QString&)> import) { m_import = std::move(import); }
 
     // Whether the picker serves a mode word (compared exactly, untrimmed).

@@ -21,7 +21,7 @@ void installDateField(QLineEdit* field, const QString& mode, QWidget* next)
                 next->setFocus(Qt::TabFocusReason);
         } else {
             auto* picker = new TfrmCalendario(field->window());
-            picker->lblMemory->setText(mode);
+            picker->setMode(mode);
             picker->setOnImport([field](const QString& date) { field->setText(date); });
             showModal(picker);
             delete picker;
