@@ -3,8 +3,6 @@
 #include "storage/SchedaIscritto.h"
 #include "storage/SchedaLezione.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr bool Editable = false;
@@ -22,23 +20,12 @@ struct ColumnRow {
 };
 
 template <typename Record>
-int fieldIndex(const char* name)
-{
-    const auto& fields = Record::fields();
-    for (int i = 0; i < int(fields.size()); ++i) {
-        if (std::strcmp(fields[i].name, name) == 0)
-            return i;
-    }
-    qFatal("No record field %s", name);
-}
-
-template <typename Record>
 std::vector<ExportColumn> columnsOf(std::initializer_list<ColumnRow> rows)
 {
     std::vector<ExportColumn> columns;
     for (const ColumnRow& row : rows) {
         columns.push_back({QString::fromLatin1(row.name), QString::fromUtf16(row.header), row.width, row.readOnly,
-                           row.exportWidth, fieldIndex<Record>(row.field)});
+                           row.exportWidth, Record::fieldIndex(row.field)});
     }
     return columns;
 }

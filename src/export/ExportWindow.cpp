@@ -17,6 +17,16 @@
 namespace {
 constexpr int kRowHeight = 21;
 
+const QString kExportQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kOpenExportQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+// The "\n\r" pairs are how the message has always been written; keep them.
+const QString kExportFailedMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia già aperto.");
+
 // Ends an edit in progress in the grid, keeping what was typed: the view
 // commits an open editor whenever the current cell changes, whether or not
 // its window has the focus.

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "export/ArchiveTableModel.h"
+#include "shell/Commands.h"
+#include "shell/Guida.h"
+#include "shell/Screens.h"
+
+#include <QDialog>
+#include <QShowEvent>
 #include <QString>
 
 #include <vector>
 
-class ArchiveTableModel;
 class QLabel;
 class QTableView;
 class QWidget;
 
-// What the two export windows share: the grid, the status line and the export.
+// The export window and what it is made of: the grid, the status line and the
+// export.
 
 // Lays the grid out for its model: the column headers and widths, rows 21
 // pixels high with alternating backgrounds, no row header (column 0 numbers
@@ -27,12 +34,56 @@ void installExportHints(QLabel* panInfo, QWidget* cmdEsporta, QWidget* cmdGuida,
 // earlier export as it was.
 void exportGrid(QTableView* grid, const ArchiveTableModel& model);
 
-inline const QString kExportQuestion = QStringLiteral(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
-    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-inline const QString kOpenExportQuestion = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-// The "\n\r" pairs are how the message has always been written; keep them.
-inline const QString kExportFailedMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
+// What tells one export window from another: the archive it shows and
+// exports, and the page of the help it opens.
+struct ExportWindowDescription {
+    const ArchiveExport& archive;
+    HelpPage help;
+};
+
+// An export window: an archive in a grid, exported to a spreadsheet file in
+// the program folder. `Form` is the window's own layout (panContainer,
+// shpSfondo, shpInfo, grdRecords, panInfo and the three commands).
+template <typename Form>
+class TExportWindow : public QDialog, public Form {
+public:
+    void FormShow() { m_records->setTable(loadArchiveTable(m_archiveFile, m_records->archive())); }
+    void cmdEsportaClick() { exportGrid(this->grdRecords, *m_records); }
+    void cmdGuidaClick() { showHelpPage(this, m_help); }
+    void cmdEsciClick() { reject(); }
+
+    ArchiveTableModel* records() const { return m_records; }
+
+protected:
+    TExportWindow(const ExportWindowDescription& description, QWidget* parent)
+        : QDialog(parent, windowFlagsFor(WindowStyle::Fixed)),
+          m_help(description.help),
+          m_records(new ArchiveTableModel(description.archive, this))
+    {
+        this->setupUi(this);
+        prepareWindow(this, WindowStyle::Fixed);
+        prepareExportGrid(this->grdRecords, m_records);
+        installExportHints(this->panInfo, this->cmdEsporta, this->cmdGuida, this->cmdEsci,
+                           {this, this->panContainer, this->shpSfondo, this->grdRecords->viewport(), this->shpInfo});
+        connectCommands(this, {
+            {this->cmdEsporta, &TExportWindow::cmdEsportaClick},
+            {this->cmdGuida, &TExportWindow::cmdGuidaClick},
+            {this->cmdEsci, &TExportWindow::cmdEsciClick},
+        });
+    }
+
+    // The archive file to show; set by the caller before showing.
+    void setArchiveFile(const QString& path) { m_archiveFile = path; }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+    }
+
+private:
+    HelpPage m_help;
+    QString m_archiveFile;
+    ArchiveTableModel* m_records;
+};

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include "storage/RecordLayout.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
 
 // The lesson record: ten NUL-terminated character arrays, 5897 bytes.
-struct TSchedaLezione {
+//
+// Storing: texts untrimmed, Windows-1252, cut to bytes - 1, then a zero; the
+// rest of each array zero. Reading: the bytes before the first zero, the whole
+// array when it holds none; bytes missing at the end read as zeros. Texts come
+// back untrimmed, and so does storedText, which scans compare.
+struct TSchedaLezione : RecordLayout<TSchedaLezione> {
     static constexpr int Size = 5897;
     static constexpr int FieldCount = 10;
 
@@ -20,24 +25,11 @@ struct TSchedaLezione {
         int bytes;   // the array's length; the longest text is bytes - 1
         int offset;  // within the record
         QString TSchedaLezione::*member;
+
+        FieldPlace place() const { return {FieldKind::CharArray, offset, bytes}; }
     };
+    // The ten fields in file order.
     static const std::array<Field, FieldCount>& fields();
-
-    QString& at(int i);
-    const QString& at(int i) const;
-    // The index (0-based, file order) of the field a member names.
-    static int fieldIndex(QString TSchedaLezione::*member);
-
-    // Storing: texts untrimmed, Windows-1252, cut to bytes - 1, then a zero;
-    // the rest of each array zero.
-    QByteArray toBytes() const;
-    // Reading: the bytes before the first zero, the whole array when it holds
-    // none; bytes missing at the end read as zeros. Texts come back untrimmed.
-    static TSchedaLezione fromBytes(QByteArrayView bytes);
-
-    // The text bytes of field i (0-based) as reading gives them, without
-    // decoding the record: what scans compare. The view points into `record`.
-    static QByteArrayView storedText(QByteArrayView record, int i);
 
     // Field 10 as the card reads it: true for "Sì", false for "No" (blanks at
     // both ends ignored), empty for any other value.
