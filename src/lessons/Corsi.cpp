@@ -35,11 +35,9 @@
 
 #include <optional>
 
-TfrmCorsi::TfrmCorsi(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
+TfrmCorsi::TfrmCorsi(QWidget* parent)
+    : RecordCard({[this] { return courseFile(); }, HelpPage::Lessons, /*backArrowQuietOnFirst=*/true}, parent)
 {
-    applyFormatSettings();
-    setupUi(this);
-    prepareWindow(this, WindowStyle::Maximised);
     connect(txtPartecipanti->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { keepParticipantsWithinLimit(position, added); });
 
@@ -107,20 +105,6 @@ QString TfrmCorsi::courseFile() const
     // The path as the course list handed it over: a blank at either end
     // belongs to the file's name.
     return lblFile->text();
-}
-
-void TfrmCorsi::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    PreparaNuovaLezione();
-}
-
-void TfrmCorsi::closeEvent(QCloseEvent* event)
-{
-    showLauncher();
-    event->accept();
 }
 
 void TfrmCorsi::keepParticipantsWithinLimit(int position, int added)
@@ -191,11 +175,6 @@ void TfrmCorsi::showLesson(const TSchedaLezione& lesson, qint64 position)
     lblPosizione->setText(QString::number(position));
 }
 
-void TfrmCorsi::cmdNuovoClick()
-{
-    PreparaNuovaLezione();
-}
-
 void TfrmCorsi::cmdDuplicaClick()
 {
     if (trimBlanks(lblPosizione->text()).isEmpty()) {
@@ -245,38 +224,6 @@ void TfrmCorsi::cmdSalvaClick()
     }
     lblPosizione->setText(QString::number(saved.position));
     showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
-}
-
-void TfrmCorsi::navigate(CardCommand command)
-{
-    const std::optional<qint64> shown = positionFromText(lblPosizione->text());
-    // On the first lesson the back arrow does nothing at all, whatever the file holds.
-    if (command == CardCommand::Previous && shown == 1)
-        return;
-    followRecordArrow(courseFile(), TSchedaLezione::Size, command, lblPosizione,
-                      [this](const QByteArray& record, qint64 position) {
-                          showLesson(TSchedaLezione::fromBytes(record), position);
-                      });
-}
-
-void TfrmCorsi::cmdPrimoClick()
-{
-    navigate(CardCommand::First);
-}
-
-void TfrmCorsi::cmdIndietroClick()
-{
-    navigate(CardCommand::Previous);
-}
-
-void TfrmCorsi::cmdAvantiClick()
-{
-    navigate(CardCommand::Next);
-}
-
-void TfrmCorsi::cmdUltimoClick()
-{
-    navigate(CardCommand::Last);
 }
 
 void TfrmCorsi::cmdTrovaClick()
@@ -338,16 +285,6 @@ void TfrmCorsi::cmdStampaClick()
     print->setCard(cardToPrint());
     showModal(print);
     delete print;
-}
-
-void TfrmCorsi::cmdGuidaClick()
-{
-    showHelpPage(this, HelpPage::Lessons);
-}
-
-void TfrmCorsi::cmdEsciClick()
-{
-    close();
 }
 
 void TfrmCorsi::btnDataClick()

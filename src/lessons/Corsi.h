@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/RecordCard.h"
 #include "lessons/LessonCard.h"
 #include "lessons/LessonCardReport.h"
 #include "shell/FieldBinding.h"
@@ -11,7 +12,7 @@
 
 
 // The lesson card of the open course, named by lblFile and titled by lblNome.
-class TfrmCorsi : public QWidget, public Ui::TfrmCorsi {
+class TfrmCorsi : public RecordCard<Ui::TfrmCorsi, TSchedaLezione> {
 public:
     // The course the card works on: its file and its name.
     void setCourse(const QString& path, const QString& name)
@@ -23,20 +24,13 @@ public:
 
     void PreparaNuovaLezione();
 
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdTrovaClick();
     void cmdDaConfermareClick();
     void cmdExcelClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
     void btnImpPartecipantiClick();
     void btnDataClick();
     void btnFocusClick();
@@ -48,11 +42,10 @@ public:
     FieldBindings<TSchedaLezione> bindings() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void prepareNewCard() override { PreparaNuovaLezione(); }
+    void showRecord(const TSchedaLezione& lesson, qint64 position) override { showLesson(lesson, position); }
 
 private:
-    void navigate(CardCommand command);
     // Cuts what was just typed or pasted into the participants beyond the
     // length of their record field.
     void keepParticipantsWithinLimit(int position, int added);

@@ -50,21 +50,11 @@ const QColor kBeige(0xF5, 0xF5, 0xDC);
 
 const QString kOpenPhotoTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
-
-// A member chosen in a search or an expiry list: the card shows it as after
-// browsing to it, photo included.
-void showChosenMember(TfrmTiratori* card, const TSchedaIscritto& member, qint64 position)
-{
-    card->fillFromRecord(member, position);
-    card->CaricaFotoScheda();
-}
 }
 
-TfrmTiratori::TfrmTiratori(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowStyle::Maximised))
+TfrmTiratori::TfrmTiratori(QWidget* parent)
+    : RecordCard({memberArchivePath, HelpPage::Members}, parent)
 {
-    applyFormatSettings();
-    setupUi(this);
-    prepareWindow(this, WindowStyle::Maximised);
 
     const std::array<QLineEdit*, 26> fields = dataFields();
     const QList<QLineEdit*> required = {txtTiratore, txtStudio, txtEnte, txtTessera, txtQuota, txtInizioTes, txtFineTes};
@@ -165,20 +155,6 @@ std::array<QLabel*, 6> TfrmTiratori::attachmentLabels() const
     return {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03};
 }
 
-void TfrmTiratori::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Coming back from the task bar is not an opening: the card stays as it was.
-    if (!event->spontaneous())
-        PreparaNuovaScheda();
-}
-
-void TfrmTiratori::closeEvent(QCloseEvent* event)
-{
-    showLauncher();
-    event->accept();
-}
-
 void TfrmTiratori::PreparaNuovaScheda()
 {
     for (QLineEdit* field : dataFields())
@@ -240,11 +216,6 @@ TSchedaIscritto TfrmTiratori::recordFromCard() const
     return recordFromControls(bindings());
 }
 
-void TfrmTiratori::cmdNuovoClick()
-{
-    PreparaNuovaScheda();
-}
-
 void TfrmTiratori::cmdDuplicaClick()
 {
     if (trimBlanks(lblPosizione->text()).isEmpty()) {
@@ -293,25 +264,17 @@ void TfrmTiratori::cmdSalvaClick()
     showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
 }
 
-void TfrmTiratori::navigate(CardCommand command)
+void TfrmTiratori::showRecord(const TSchedaIscritto& record, qint64 position)
 {
-    followRecordArrow(memberArchivePath(), TSchedaIscritto::Size, command, lblPosizione,
-                      [this](const QByteArray& record, qint64 position) {
-                          fillFromRecord(TSchedaIscritto::fromBytes(record), position);
-                          CaricaFotoScheda();
-                      });
+    fillFromRecord(record, position);
+    CaricaFotoScheda();
 }
-
-void TfrmTiratori::cmdPrimoClick() { navigate(CardCommand::First); }
-void TfrmTiratori::cmdIndietroClick() { navigate(CardCommand::Previous); }
-void TfrmTiratori::cmdAvantiClick() { navigate(CardCommand::Next); }
-void TfrmTiratori::cmdUltimoClick() { navigate(CardCommand::Last); }
 
 void TfrmTiratori::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaTiratori(this);
     search->setMode(TfrmTrovaTiratori::Mode::LoadMember);
-    search->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
+    search->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showRecord(member, position); });
     showModal(search);
     delete search;
 }
@@ -319,7 +282,7 @@ void TfrmTiratori::cmdTrovaClick()
 void TfrmTiratori::cmdScadCertClick()
 {
     auto* list = new TfrmCertScaduti(this);
-    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
+    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showRecord(member, position); });
     showModal(list);
     delete list;
 }
@@ -327,7 +290,7 @@ void TfrmTiratori::cmdScadCertClick()
 void TfrmTiratori::cmdScaduteClick()
 {
     auto* list = new TfrmTessereScadute(this);
-    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showChosenMember(this, member, position); });
+    list->setOnLoadMember([this](const TSchedaIscritto& member, qint64 position) { showRecord(member, position); });
     showModal(list);
     delete list;
 }
@@ -377,16 +340,6 @@ void TfrmTiratori::cmdAnteprimaClick()
     preview->setCard(recordFromCard(), imgFoto);
     showModal(preview);
     delete preview;
-}
-
-void TfrmTiratori::cmdGuidaClick()
-{
-    showHelpPage(this, HelpPage::Members);
-}
-
-void TfrmTiratori::cmdEsciClick()
-{
-    close();
 }
 
 // A tax-code field holding digits alone holds a VAT number.

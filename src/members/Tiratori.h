@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/RecordCard.h"
 #include "members/MemberFiles.h"
 #include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
@@ -16,17 +17,12 @@ class QLabel;
 
 // The member card: one record of the member archive at a time, browsed,
 // duplicated and saved, with the member's photo.
-class TfrmTiratori : public QWidget, public Ui::TfrmTiratori {
+class TfrmTiratori : public RecordCard<Ui::TfrmTiratori, TSchedaIscritto> {
 public:
     explicit TfrmTiratori(QWidget* parent = nullptr);
 
-    void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdScadCertClick();
@@ -34,8 +30,6 @@ public:
     void cmdEsportaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
     void btnCodFiscClick();
     void btnIMCClick();
     void btnEmailClick();
@@ -81,12 +75,11 @@ public:
     std::array<QLabel*, 6> attachmentLabels() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void prepareNewCard() override { PreparaNuovaScheda(); }
+    // Shown as after browsing to it, photo included.
+    void showRecord(const TSchedaIscritto& record, qint64 position) override;
 
 private:
-    void navigate(CardCommand command);
-
     // What the blank picture stands for: no photo at all, which Save writes
     // as the member's photo; or, in place of the photo file of the position
     // shown, a photo that could not be shown, which Save leaves on the disk.
