@@ -36,7 +36,8 @@
 #include <optional>
 
 TfrmCorsi::TfrmCorsi(QWidget* parent)
-    : RecordCard({[this] { return courseFile(); }, HelpPage::Lessons, /*backArrowQuietOnFirst=*/true}, parent)
+    : RecordCard({[this] { return courseFile(); }, HelpPage::Lessons, showPlainMessage, /*backArrowQuietOnFirst=*/true},
+                 parent)
 {
     connect(txtPartecipanti->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { keepParticipantsWithinLimit(position, added); });
@@ -97,6 +98,14 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
         {btnImpPartecipanti, &TfrmCorsi::btnImpPartecipantiClick},
         {btnData, &TfrmCorsi::btnDataClick},
         {btnFocus, &TfrmCorsi::btnFocusClick},
+    });
+
+    setRequiredFields({
+        {txtTipo, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.")},
+        {txtData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della lezione.")},
+        {txtOraInizio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione.")},
+        {txtOraFine, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione.")},
+        {txtIstruttore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.")},
     });
 }
 
@@ -175,55 +184,28 @@ void TfrmCorsi::showLesson(const TSchedaLezione& lesson, qint64 position)
     lblPosizione->setText(QString::number(position));
 }
 
-void TfrmCorsi::cmdDuplicaClick()
+void TfrmCorsi::clearForDuplicate()
 {
-    if (trimBlanks(lblPosizione->text()).isEmpty()) {
-        showWarning(kDuplicateUnsavedMessage);
-        return;
-    }
-    lblPosizione->clear();
     txtData->clear();
     chkConfermata->setChecked(false);
     txtData->setFocus(Qt::OtherFocusReason);
-    showInformation(kDuplicatedMessage);
 }
 
-void TfrmCorsi::cmdSalvaClick()
+bool TfrmCorsi::recordFits(const TSchedaLezione& lesson)
 {
-    // An emptied time or total takes its normal form before the check.
-    commitFieldBeingEdited(btnFocus);
-    if (!checkRequiredFields({
-            {txtTipo, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.")},
-            {txtData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della lezione.")},
-            {txtOraInizio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione.")},
-            {txtOraFine, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione.")},
-            {txtIstruttore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.")},
-        }))
-        return;
-
-    const TSchedaLezione lesson = recordFromControls(bindings());
     // A list read with bare line feeds grows by a byte a line once stored
     // with CR LF; cutting it would drop participants without a word.
     const qsizetype participantBytes = participantsFieldBytes(lesson.Partecipanti);
-    if (participantBytes > kParticipantsMax) {
-        showWarning(QStringLiteral("Attenzione: l'elenco dei partecipanti occupa %1 caratteri e supera il massimo di "
-                                   "%2 (ogni a capo conta per due caratteri), quindi non può essere salvato per "
-                                   "intero.\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di "
-                                   "nuovo Salva.")
-                        .arg(participantBytes)
-                        .arg(kParticipantsMax));
-        txtPartecipanti->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    SavedRecord saved;
-    try {
-        saved = saveCardRecord(courseFile(), TSchedaLezione::Size, lblPosizione->text(), lesson.toBytes());
-    } catch (const RecordFileError&) {
-        showPlainMessage(archiveAccessMessage());
-        return;
-    }
-    lblPosizione->setText(QString::number(saved.position));
-    showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
+    if (participantBytes <= kParticipantsMax)
+        return true;
+    showWarning(QStringLiteral("Attenzione: l'elenco dei partecipanti occupa %1 caratteri e supera il massimo di "
+                               "%2 (ogni a capo conta per due caratteri), quindi non può essere salvato per "
+                               "intero.\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di "
+                               "nuovo Salva.")
+                    .arg(participantBytes)
+                    .arg(kParticipantsMax));
+    txtPartecipanti->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TfrmCorsi::cmdTrovaClick()

@@ -24,8 +24,6 @@ public:
 
     void PreparaNuovaLezione();
 
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdDaConfermareClick();
     void cmdExcelClick();
@@ -38,12 +36,14 @@ public:
     // Puts a lesson read from the course file on the card, at its position.
     void showLesson(const TSchedaLezione& lesson, qint64 position);
 
-    // The card's controls and the lesson fields they show, in record order.
-    FieldBindings<TSchedaLezione> bindings() const;
+    FieldBindings<TSchedaLezione> bindings() const override;
 
 protected:
     void prepareNewCard() override { PreparaNuovaLezione(); }
     void showRecord(const TSchedaLezione& lesson, qint64 position) override { showLesson(lesson, position); }
+    // The date and the confirmation are the new lesson's own.
+    void clearForDuplicate() override;
+    bool recordFits(const TSchedaLezione& lesson) override;
 
 private:
     // Cuts what was just typed or pasted into the participants beyond the

@@ -53,7 +53,7 @@ const QString kOpenPhotoFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;I
 }
 
 TfrmTiratori::TfrmTiratori(QWidget* parent)
-    : RecordCard({memberArchivePath, HelpPage::Members}, parent)
+    : RecordCard({memberArchivePath, HelpPage::Members, showError}, parent)
 {
 
     const std::array<QLineEdit*, 26> fields = dataFields();
@@ -140,6 +140,17 @@ TfrmTiratori::TfrmTiratori(QWidget* parent)
                        {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,
                         shpPulsanti04, shpPulsanti05, shpPulsanti06, shpRecord, shpSezione01, shpSfondo,
                         shpFoto, imgFoto, bkgPulsantiFoto});
+
+    setRequiredFields({
+        {txtTiratore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto.")},
+        {txtStudio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza del certificato medico.")},
+        {txtEnte, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'attività sportiva praticata.")},
+        {txtCel, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto.")},
+        {txtTessera, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto.")},
+        {txtQuota, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto.")},
+        {txtInizioTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera.")},
+        {txtFineTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera.")},
+    });
 }
 
 std::array<QLineEdit*, 26> TfrmTiratori::dataFields() const
@@ -216,52 +227,22 @@ TSchedaIscritto TfrmTiratori::recordFromCard() const
     return recordFromControls(bindings());
 }
 
-void TfrmTiratori::cmdDuplicaClick()
+void TfrmTiratori::clearForDuplicate()
 {
-    if (trimBlanks(lblPosizione->text()).isEmpty()) {
-        showWarning(kDuplicateUnsavedMessage);
-        return;
-    }
     for (QLabel* label : attachmentLabels())
         label->clear();
-    lblPosizione->clear();
     showBlankPhoto(BlankPhoto::NoPhoto);
     txtTiratore->setFocus(Qt::OtherFocusReason);
-    showInformation(kDuplicatedMessage);
 }
 
-void TfrmTiratori::cmdSalvaClick()
+bool TfrmTiratori::saveBesideRecord()
 {
-    // The fee takes its normal form before anything is read.
-    commitFieldBeingEdited(btnFocus);
-    if (!checkRequiredFields({
-            {txtTiratore, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e nome dell'iscritto.")},
-            {txtStudio, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza del certificato medico.")},
-            {txtEnte, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'attività sportiva praticata.")},
-            {txtCel, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di cellulare dell'iscritto.")},
-            {txtTessera, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di tessera dell'iscritto.")},
-            {txtQuota, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la quota versata dall'iscritto.")},
-            {txtInizioTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di rilascio della tessera.")},
-            {txtFineTes, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza della tessera.")},
-        }))
-        return;
-
-    SavedRecord saved;
-    try {
-        saved = saveCardRecord(memberArchivePath(), TSchedaIscritto::Size, lblPosizione->text(),
-                               recordFromCard().toBytes());
-    } catch (const RecordFileError&) {
-        showError(archiveAccessMessage());
-        return;
-    }
-    lblPosizione->setText(QString::number(saved.position));
     // The record is stored. A photo that could not be written (a full disk)
     // is told as a failed save; the card keeps it for the next Save.
-    if (!SalvaFotoScheda()) {
-        showError(archiveAccessMessage());
-        return;
-    }
-    showInformation(saved.updated ? kRecordUpdatedMessage : kRecordAppendedMessage);
+    if (SalvaFotoScheda())
+        return true;
+    showError(archiveAccessMessage());
+    return false;
 }
 
 void TfrmTiratori::showRecord(const TSchedaIscritto& record, qint64 position)

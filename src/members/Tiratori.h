@@ -21,8 +21,6 @@ class TfrmTiratori : public RecordCard<Ui::TfrmTiratori, TSchedaIscritto> {
 public:
     explicit TfrmTiratori(QWidget* parent = nullptr);
 
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdScadCertClick();
@@ -67,7 +65,7 @@ public:
 
     // The card's controls and the member fields they show, in record order:
     // the 26 edit boxes, then the six hidden labels of the attachments.
-    FieldBindings<TSchedaIscritto> bindings() const;
+    FieldBindings<TSchedaIscritto> bindings() const override;
 
     // The 26 edit boxes in record order.
     std::array<QLineEdit*, 26> dataFields() const;
@@ -78,6 +76,10 @@ protected:
     void prepareNewCard() override { PreparaNuovaScheda(); }
     // Shown as after browsing to it, photo included.
     void showRecord(const TSchedaIscritto& record, qint64 position) override;
+    // The attachments and the photo are the new member's own.
+    void clearForDuplicate() override;
+    // The photo, into the file of the position just saved.
+    bool saveBesideRecord() override;
 
 private:
     // What the blank picture stands for: no photo at all, which Save writes

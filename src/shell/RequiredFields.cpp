@@ -5,7 +5,9 @@
 
 #include <QLineEdit>
 
-bool checkRequiredFields(std::initializer_list<RequiredField> fields)
+namespace {
+template <typename Fields>
+bool allFilled(const Fields& fields)
 {
     for (const RequiredField& required : fields) {
         if (trimBlanks(required.field->text()).isEmpty()) {
@@ -15,4 +17,15 @@ bool checkRequiredFields(std::initializer_list<RequiredField> fields)
         }
     }
     return true;
+}
+}
+
+bool checkRequiredFields(std::initializer_list<RequiredField> fields)
+{
+    return allFilled(fields);
+}
+
+bool checkRequiredFields(const std::vector<RequiredField>& fields)
+{
+    return allFilled(fields);
 }

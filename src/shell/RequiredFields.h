@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class QLineEdit;
 
@@ -14,3 +15,4 @@ struct RequiredField {
 // Checks the fields in order: the first that holds only blanks gets its
 // warning and the focus, and the check fails. True when all are filled.
 bool checkRequiredFields(std::initializer_list<RequiredField> fields);
+bool checkRequiredFields(const std::vector<RequiredField>& fields);
