@@ -1,5 +1,6 @@
 #include "lessons/Corsi.h"
 
+#include "cards/CardHints.h"
 #include "export/ExpCorso.h"
 #include "lessons/AnteprimaLezione.h"
 #include "lessons/Bookings.h"
@@ -56,25 +57,14 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
     onFieldExit(txtTotale, [this] { txtTotale->setText(normalisedTotal(txtTotale->text())); });
 
     installStatusHints(panInfo,
-                       {
-                           {cmdNuovo, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda.")},
-                           {cmdDuplica, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")},
-                           {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-                           {cmdTrova, QStringLiteral("Trova schede in archivio.")},
-                           {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda.")},
-                           {cmdStampa, QStringLiteral("Stampa la scheda.")},
-                           {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-                           {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-                           {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-                           {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-                           {cmdExcel, QStringLiteral("Esporta l'archivio in un file di Microsoft Excel.")},
-                           {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},
-                           {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-                           {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-                           {btnData, QStringLiteral("Inserisci la data odierna.")},
-                           {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti.")},
-                           {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
-                       },
+                       cardHints(*this, cmdExcel,
+                                 {
+                                   {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+                                   {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},
+                                   {btnData, QStringLiteral("Inserisci la data odierna.")},
+                                   {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti.")},
+                                   {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
+                                 }),
                        {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,
                         shpPulsanti04, shpPulsanti05, shpPulsanti06, shpPulsanti07, shpSfondo01,
                         shpSfondo03, shpInfo, bkgNome, lblNome, panTesto, bkgTesto, Rectangle1, icoGare,

@@ -1,5 +1,6 @@
 #include "members/Tiratori.h"
 
+#include "cards/CardHints.h"
 #include "checks/CodFisc.h"
 #include "checks/Imc.h"
 #include "checks/PartitaIva.h"
@@ -111,32 +112,21 @@ TfrmTiratori::TfrmTiratori(QWidget* parent)
     });
 
     installStatusHints(panInfo,
-                       {
-                           {cmdNuovo, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda.")},
-                           {cmdDuplica, QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.")},
-                           {cmdSalva, QStringLiteral("Salva la scheda in archivio.")},
-                           {cmdTrova, QStringLiteral("Trova schede in archivio.")},
-                           {cmdFile, QStringLiteral("Allega file alla scheda.")},
-                           {cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda.")},
-                           {cmdStampa, QStringLiteral("Stampa la scheda.")},
-                           {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-                           {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-                           {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-                           {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-                           {cmdScadCert, QStringLiteral("Visualizza il riepilogo dei certificati medici scaduti.")},
-                           {cmdScadute, QStringLiteral("Visualizza il riepilogo delle tessere scadute.")},
-                           {cmdEsporta, QStringLiteral("Esporta l'archivio in un file di Microsoft Excel.")},
-                           {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-                           {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-                           {btnCaricaFoto, QStringLiteral("Carica una foto esistente.")},
-                           {btnWebcam, QStringLiteral("Cattura la foto con una webcam.")},
-                           {btnSalvaFoto, QStringLiteral("Salva la foto su disco.")},
-                           {btnCancFoto, QStringLiteral("Cancella la foto.")},
-                           {btnZoomFoto, QStringLiteral("Visualizza la foto nelle sue dimensioni reali.")},
-                           {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
-                           {btnIMC, QStringLiteral("Calcola l'indice di massa corporea in base al peso e alla statura.")},
-                           {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
-                       },
+                       cardHints(*this, cmdEsporta,
+                                 {
+                                   {cmdSalva, QStringLiteral("Salva la scheda in archivio.")},
+                                   {cmdFile, QStringLiteral("Allega file alla scheda.")},
+                                   {cmdScadCert, QStringLiteral("Visualizza il riepilogo dei certificati medici scaduti.")},
+                                   {cmdScadute, QStringLiteral("Visualizza il riepilogo delle tessere scadute.")},
+                                   {btnCaricaFoto, QStringLiteral("Carica una foto esistente.")},
+                                   {btnWebcam, QStringLiteral("Cattura la foto con una webcam.")},
+                                   {btnSalvaFoto, QStringLiteral("Salva la foto su disco.")},
+                                   {btnCancFoto, QStringLiteral("Cancella la foto.")},
+                                   {btnZoomFoto, QStringLiteral("Visualizza la foto nelle sue dimensioni reali.")},
+                                   {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+                                   {btnIMC, QStringLiteral("Calcola l'indice di massa corporea in base al peso e alla statura.")},
+                                   {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+                                 }),
                        {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,
                         shpPulsanti04, shpPulsanti05, shpPulsanti06, shpRecord, shpSezione01, shpSfondo,
                         shpFoto, imgFoto, bkgPulsantiFoto});
