@@ -364,61 +364,6 @@ private Q_SLOTS:
         QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
     }
 
-    void navigation_data()
-    {
-        QTest::addColumn<int>("lessons");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("position");  // afterwards
-        QTest::addColumn<QString>("message");
-
-        const QString none;
-        QTest::newRow("first, empty file") << 0 << "" << "cmdPrimo" << "" << kEmptyArchive;
-        QTest::newRow("first, empty file keeps position") << 0 << "2" << "cmdPrimo" << "2" << kEmptyArchive;
-        QTest::newRow("first, new card") << 6 << "" << "cmdPrimo" << "1" << none;
-        QTest::newRow("first, lesson shown") << 6 << "4" << "cmdPrimo" << "1" << none;
-        QTest::newRow("previous, empty file") << 0 << "" << "cmdIndietro" << "" << kEmptyArchive;
-        QTest::newRow("previous, empty file keeps position") << 0 << "2" << "cmdIndietro" << "2" << kEmptyArchive;
-        QTest::newRow("previous, empty file at 1: nothing") << 0 << "1" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, new card") << 6 << "" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, lesson 1: nothing") << 6 << "1" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, lesson 4") << 6 << "4" << "cmdIndietro" << "3" << none;
-        QTest::newRow("next, empty file") << 0 << "" << "cmdAvanti" << "" << kEmptyArchive;
-        QTest::newRow("next, empty file empties position") << 0 << "2" << "cmdAvanti" << "" << kEmptyArchive;
-        QTest::newRow("next, new card") << 6 << "" << "cmdAvanti" << "1" << none;
-        QTest::newRow("next, lesson 4") << 6 << "4" << "cmdAvanti" << "5" << none;
-        QTest::newRow("next, last lesson: nothing") << 6 << "6" << "cmdAvanti" << "6" << none;
-        QTest::newRow("last, empty file") << 0 << "" << "cmdUltimo" << "" << kEmptyArchive;
-        QTest::newRow("last, empty file keeps position") << 0 << "2" << "cmdUltimo" << "2" << kEmptyArchive;
-        QTest::newRow("last, new card") << 6 << "" << "cmdUltimo" << "6" << none;
-        QTest::newRow("last, lesson 4") << 6 << "4" << "cmdUltimo" << "6" << none;
-    }
-    void navigation()
-    {
-        QFETCH(int, lessons);
-        QFETCH(QString, shown);
-        QFETCH(QString, command);
-        QFETCH(QString, position);
-        QFETCH(QString, message);
-        writeLessons(lessons);
-        MessageRecorder messages;
-        w->txtTipo->setText(QStringLiteral("typed, not saved"));
-        w->lblPosizione->setText(shown);
-        w->findChild<QAbstractButton*>(command)->click();
-
-        QCOMPARE(w->lblPosizione->text(), position);
-        if (message.isEmpty()) {
-            QVERIFY(messages.shown.isEmpty());
-        } else {
-            QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.lastKind(), MessageKind::Information);
-            QCOMPARE(messages.lastText(), message);
-        }
-        const bool moved = !position.isEmpty() && (position != shown);
-        QCOMPARE(w->txtTipo->text(), moved ? QStringLiteral("Lezione ") + position : QStringLiteral("typed, not saved"));
-        QCOMPARE(QFileInfo(courseFile()).size(), qint64(lessons) * S);
-    }
-
     void browsingFillsEveryFieldUntrimmed()
     {
         TSchedaLezione lesson = lessonNumber(1);

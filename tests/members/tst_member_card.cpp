@@ -27,7 +27,6 @@
 using namespace members_test;
 
 namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kDuplicated = QStringLiteral(
@@ -266,69 +265,6 @@ private Q_SLOTS:
         QCOMPARE(archiveSize(), 2 * 3189);
         QCOMPARE(card->lblPosizione->text(), QString());
         QVERIFY(!QDir(photoFolder()).exists());
-    }
-
-    void navigation_data()
-    {
-        QTest::addColumn<int>("records");
-        QTest::addColumn<QString>("shown");      // lblPosizione before
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("position");   // lblPosizione after
-        QTest::addColumn<int>("loaded");         // record filled in, 0: card untouched
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty: first") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: previous") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: next") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: last") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: first keeps it") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: previous keeps it") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: next empties it") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: last keeps it") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("new: first") << 3 << "" << "cmdPrimo" << "1" << 1 << "";
-        QTest::newRow("new: previous") << 3 << "" << "cmdIndietro" << "1" << 1 << "";
-        QTest::newRow("new: next") << 3 << "" << "cmdAvanti" << "1" << 1 << "";
-        QTest::newRow("new: last") << 3 << "" << "cmdUltimo" << "3" << 3 << "";
-        QTest::newRow("3: first") << 3 << "3" << "cmdPrimo" << "1" << 1 << "";
-        QTest::newRow("1: previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << 0 << "";
-        QTest::newRow("3: previous") << 3 << "3" << "cmdIndietro" << "2" << 2 << "";
-        QTest::newRow("2: next") << 3 << "2" << "cmdAvanti" << "3" << 3 << "";
-        QTest::newRow("3: next does nothing") << 3 << "3" << "cmdAvanti" << "3" << 0 << "";
-        QTest::newRow("1: last") << 3 << "1" << "cmdUltimo" << "3" << 3 << "";
-    }
-    void navigation()
-    {
-        QFETCH(int, records);
-        QFETCH(QString, shown);
-        QFETCH(QString, command);
-        QFETCH(QString, position);
-        QFETCH(int, loaded);
-        QFETCH(QString, message);
-        if (records > 0)
-            writeArchive(records);
-        MessageRecorder messages;
-        card->lblPosizione->setText(shown);
-        card->txtTiratore->setText(QStringLiteral("non salvato"));
-        card->lblDesc02->setText(QStringLiteral("non salvato"));
-        clickCommand(command);
-
-        QCOMPARE(card->lblPosizione->text(), position);
-        if (message.isEmpty()) {
-            QVERIFY(messages.shown.isEmpty());
-        } else {
-            QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.lastKind(), MessageKind::Information);
-            QCOMPARE(messages.lastText(), message);
-        }
-        if (loaded == 0) {
-            QCOMPARE(card->txtTiratore->text(), QStringLiteral("non salvato"));
-        } else {
-            const TSchedaIscritto expected = member(loaded);
-            QCOMPARE(card->recordFromCard().toBytes(), expected.toBytes());
-            QCOMPARE(card->lblDesc02->text(), QString());
-        }
-        // Every command opened the archive, creating it when missing, and wrote nothing.
-        QVERIFY(QFile::exists(memberArchivePath()));
-        QCOMPARE(archiveSize(), records * 3189);
     }
 
     void navigationLoadsEachRecordsPhoto()

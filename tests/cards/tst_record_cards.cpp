@@ -1,0 +1,146 @@
+#include "RecordCards.h"
+
+#include "support/TestSeams.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kLesson = QStringLiteral("lezione");
+const QString kMember = QStringLiteral("iscritto");
+
+// A row of a shared test for one card: its tag names the card first.
+QTestData& cardRow(const QString& card, const char* tag)
+{
+    return QTest::addRow("%s: %s", qPrintable(card), tag) << card;
+}
+}
+
+// The behaviour the lesson card and the member card share, each test run once
+// for each card by the "card" column of its rows.
+class TestRecordCards : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordCard> c;
+
+    // Opens the row's card; false (and a failure) when it did not open.
+    bool openCard()
+    {
+        QFETCH(QString, card);
+        if (card == kLesson) {
+            auto lesson = std::make_unique<LessonCardUnderTest>();
+            lesson->open();
+            c = std::move(lesson);
+        } else {
+            auto member = std::make_unique<MemberCardUnderTest>();
+            member->open();
+            c = std::move(member);
+        }
+        return !QTest::currentTestFailed();
+    }
+
+    QAbstractButton* command(const QString& name) const
+    {
+        auto* button = c->child<QAbstractButton>(name);
+        if (!button)
+            qFatal("no command %s", qPrintable(name));
+        return button;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        c.reset();
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("shown");     // lblPosizione before
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("position");  // lblPosizione after
+        QTest::addColumn<int>("loaded");        // record filled in, 0: card untouched
+        QTest::addColumn<QString>("message");
+        const QString none;
+        const QString& l = kLesson;
+        cardRow(l, "first, empty file") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
+        cardRow(l, "first, empty file keeps position") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
+        cardRow(l, "first, new card") << 6 << "" << "cmdPrimo" << "1" << 1 << none;
+        cardRow(l, "first, lesson shown") << 6 << "4" << "cmdPrimo" << "1" << 1 << none;
+        cardRow(l, "previous, empty file") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
+        cardRow(l, "previous, empty file keeps position") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
+        cardRow(l, "previous, empty file at 1: nothing") << 0 << "1" << "cmdIndietro" << "1" << 0 << none;
+        cardRow(l, "previous, new card") << 6 << "" << "cmdIndietro" << "1" << 1 << none;
+        cardRow(l, "previous, lesson 1: nothing") << 6 << "1" << "cmdIndietro" << "1" << 0 << none;
+        cardRow(l, "previous, lesson 4") << 6 << "4" << "cmdIndietro" << "3" << 3 << none;
+        cardRow(l, "next, empty file") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        cardRow(l, "next, empty file empties position") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        cardRow(l, "next, new card") << 6 << "" << "cmdAvanti" << "1" << 1 << none;
+        cardRow(l, "next, lesson 4") << 6 << "4" << "cmdAvanti" << "5" << 5 << none;
+        cardRow(l, "next, last lesson: nothing") << 6 << "6" << "cmdAvanti" << "6" << 0 << none;
+        cardRow(l, "last, empty file") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
+        cardRow(l, "last, empty file keeps position") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
+        cardRow(l, "last, new card") << 6 << "" << "cmdUltimo" << "6" << 6 << none;
+        cardRow(l, "last, lesson 4") << 6 << "4" << "cmdUltimo" << "6" << 6 << none;
+        const QString& m = kMember;
+        cardRow(m, "empty: first") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: previous") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: next") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: last") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: first keeps it") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: previous keeps it") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: next empties it") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: last keeps it") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
+        cardRow(m, "new: first") << 3 << "" << "cmdPrimo" << "1" << 1 << none;
+        cardRow(m, "new: previous") << 3 << "" << "cmdIndietro" << "1" << 1 << none;
+        cardRow(m, "new: next") << 3 << "" << "cmdAvanti" << "1" << 1 << none;
+        cardRow(m, "new: last") << 3 << "" << "cmdUltimo" << "3" << 3 << none;
+        cardRow(m, "3: first") << 3 << "3" << "cmdPrimo" << "1" << 1 << none;
+        cardRow(m, "1: previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << 0 << none;
+        cardRow(m, "3: previous") << 3 << "3" << "cmdIndietro" << "2" << 2 << none;
+        cardRow(m, "2: next") << 3 << "2" << "cmdAvanti" << "3" << 3 << none;
+        cardRow(m, "3: next does nothing") << 3 << "3" << "cmdAvanti" << "3" << 0 << none;
+        cardRow(m, "1: last") << 3 << "1" << "cmdUltimo" << "3" << 3 << none;
+    }
+    void navigation()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, shown);
+        QFETCH(QString, command);
+        QFETCH(QString, position);
+        QFETCH(int, loaded);
+        QFETCH(QString, message);
+        if (!openCard())
+            return;
+        c->writeRecords(records);
+        MessageRecorder messages;
+        c->typeUnsaved();
+        c->position()->setText(shown);
+        this->command(command)->click();
+
+        QCOMPARE(c->position()->text(), position);
+        if (message.isEmpty()) {
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::Information);
+            QCOMPARE(messages.lastText(), message);
+        }
+        if (loaded == 0)
+            c->checkUnsavedKept();
+        else
+            c->checkLoaded(loaded);
+        if (QTest::currentTestFailed())
+            return;
+        // Every command opened the archive, creating it when missing, and wrote nothing.
+        QVERIFY(QFile::exists(c->archivePath()));
+        QCOMPARE(c->archiveSize(), qint64(records) * c->recordSize());
+    }
+};
+
+QTEST_MAIN(TestRecordCards)
+#include "tst_record_cards.moc"
