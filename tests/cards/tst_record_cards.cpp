@@ -140,6 +140,65 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(c->archivePath()));
         QCOMPARE(c->archiveSize(), qint64(records) * c->recordSize());
     }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QStringList>("empty");
+        QTest::addColumn<QString>("blank");      // what the emptied fields hold
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("message");
+        const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+        const QString lessonBlank = QStringLiteral("  \t");
+        const auto lesson = [&](const char* tag, const char* field, const char* what) {
+            cardRow(kLesson, tag) << 0 << QStringList{QLatin1String(field)} << lessonBlank << QString::fromLatin1(field)
+                                  << start + QString::fromUtf8(what);
+        };
+        lesson("type", "txtTipo", "il tipo di lezione.");
+        lesson("date", "txtData", "la data della lezione.");
+        lesson("instructor", "txtIstruttore", "il nome dell'istruttore.");
+        const QString memberBlank = QStringLiteral("  ");
+        const auto member = [&](const char* tag, const QStringList& empty, const char* focus, const char* what) {
+            cardRow(kMember, tag) << 2 << empty << memberBlank << QString::fromLatin1(focus) << start + QString::fromUtf8(what);
+        };
+        member("name", {QStringLiteral("txtTiratore")}, "txtTiratore", "cognome e nome dell'iscritto.");
+        member("certificate", {QStringLiteral("txtStudio")}, "txtStudio", "la data di scadenza del certificato medico.");
+        member("sport", {QStringLiteral("txtEnte")}, "txtEnte", "l'attività sportiva praticata.");
+        member("mobile", {QStringLiteral("txtCel")}, "txtCel", "il numero di cellulare dell'iscritto.");
+        member("card number", {QStringLiteral("txtTessera")}, "txtTessera", "il numero di tessera dell'iscritto.");
+        member("fee", {QStringLiteral("txtQuota")}, "txtQuota", "la quota versata dall'iscritto.");
+        member("release date", {QStringLiteral("txtInizioTes")}, "txtInizioTes", "la data di rilascio della tessera.");
+        member("expiry date", {QStringLiteral("txtFineTes")}, "txtFineTes", "la data di scadenza della tessera.");
+        member("name before mobile", {QStringLiteral("txtCel"), QStringLiteral("txtTiratore")}, "txtTiratore",
+               "cognome e nome dell'iscritto.");
+        member("blanks are empty", {QStringLiteral("txtFineTes"), QStringLiteral("txtEnte")}, "txtEnte",
+               "l'attività sportiva praticata.");
+    }
+    void requiredFields()
+    {
+        QFETCH(int, records);
+        QFETCH(QStringList, empty);
+        QFETCH(QString, blank);
+        QFETCH(QString, focus);
+        QFETCH(QString, message);
+        if (!openCard())
+            return;
+        c->writeRecords(records);
+        MessageRecorder messages;
+        c->fillValid();
+        for (const QString& name : empty)
+            c->child<QLineEdit>(name)->setText(blank);
+        c->focusElsewhere();
+        command(QStringLiteral("cmdSalva"))->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(QApplication::focusWidget(), c->child(focus));
+        QCOMPARE(c->position()->text(), QString());
+        QCOMPARE(c->archiveSize(), qint64(records) * c->recordSize());
+        c->checkNothingElseWritten();
+    }
 };
 
 QTEST_MAIN(TestRecordCards)

@@ -271,33 +271,6 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
     }
 
-    void requiredFields_data()
-    {
-        QTest::addColumn<QString>("emptied");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("type") << "txtTipo" << "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.";
-        QTest::newRow("date") << "txtData" << "Attenzione: per salvare la scheda è necessario indicare la data della lezione.";
-        QTest::newRow("instructor") << "txtIstruttore"
-                                    << "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.";
-    }
-    void requiredFields()
-    {
-        QFETCH(QString, emptied);
-        QFETCH(QString, message);
-        MessageRecorder messages;
-        fillValidCard();
-        auto* field = w->findChild<QLineEdit*>(emptied);
-        field->setText(QStringLiteral("  \t"));
-        w->txtNote->setFocus();
-        w->cmdSalva->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), message);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(QFileInfo(courseFile()).size(), 0);
-    }
-
     void requiredFieldsInOrder()
     {
         MessageRecorder messages;

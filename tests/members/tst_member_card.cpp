@@ -230,43 +230,6 @@ private Q_SLOTS:
         QVERIFY(similar(photoFileOf(2), card->imgBianco->bitmap()));
     }
 
-    void requiredFields_data()
-    {
-        QTest::addColumn<QStringList>("empty");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("message");
-        const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-        QTest::newRow("name") << QStringList{QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
-        QTest::newRow("certificate") << QStringList{QStringLiteral("txtStudio")} << "txtStudio" << start + u"la data di scadenza del certificato medico.";
-        QTest::newRow("sport") << QStringList{QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
-        QTest::newRow("mobile") << QStringList{QStringLiteral("txtCel")} << "txtCel" << start + u"il numero di cellulare dell'iscritto.";
-        QTest::newRow("card number") << QStringList{QStringLiteral("txtTessera")} << "txtTessera" << start + u"il numero di tessera dell'iscritto.";
-        QTest::newRow("fee") << QStringList{QStringLiteral("txtQuota")} << "txtQuota" << start + u"la quota versata dall'iscritto.";
-        QTest::newRow("release date") << QStringList{QStringLiteral("txtInizioTes")} << "txtInizioTes" << start + u"la data di rilascio della tessera.";
-        QTest::newRow("expiry date") << QStringList{QStringLiteral("txtFineTes")} << "txtFineTes" << start + u"la data di scadenza della tessera.";
-        QTest::newRow("name before mobile") << QStringList{QStringLiteral("txtCel"), QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
-        QTest::newRow("blanks are empty") << QStringList{QStringLiteral("txtFineTes"), QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
-    }
-    void requiredFields()
-    {
-        QFETCH(QStringList, empty);
-        QFETCH(QString, focus);
-        QFETCH(QString, message);
-        writeArchive(2);
-        MessageRecorder messages;
-        fillRequired(card);
-        for (const QString& name : empty)
-            card->findChild<QLineEdit*>(name)->setText(QStringLiteral("  "));
-        card->cmdSalva->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), message);
-        QCOMPARE(card->focusWidget()->objectName(), focus);
-        QCOMPARE(archiveSize(), 2 * 3189);
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QVERIFY(!QDir(photoFolder()).exists());
-    }
-
     void navigationLoadsEachRecordsPhoto()
     {
         writeArchive(3);
