@@ -9,6 +9,8 @@
 
 namespace {
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kNotYetSaved = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
 const QString kLesson = QStringLiteral("lezione");
 const QString kMember = QStringLiteral("iscritto");
 
@@ -198,6 +200,25 @@ private Q_SLOTS:
         QCOMPARE(c->position()->text(), QString());
         QCOMPARE(c->archiveSize(), qint64(records) * c->recordSize());
         c->checkNothingElseWritten();
+    }
+
+    void duplicateNeedsASavedRecord_data()
+    {
+        QTest::addColumn<QString>("card");
+        cardRow(kLesson, "unsaved lesson");
+        cardRow(kMember, "unsaved member");
+    }
+    void duplicateNeedsASavedRecord()
+    {
+        if (!openCard())
+            return;
+        MessageRecorder messages;
+        c->typeUnsaved();
+        command(QStringLiteral("cmdDuplica"))->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(messages.lastText(), kNotYetSaved);
+        c->checkUnsavedKept();
     }
 };
 

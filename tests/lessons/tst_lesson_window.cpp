@@ -35,8 +35,6 @@ const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna sc
 const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kNotYetSaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
 const QString kArchiveAccess = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -401,20 +399,6 @@ private Q_SLOTS:
         QCOMPARE(copy.Location, original.Location);
         QCOMPARE(copy.Data, QStringLiteral("20/05/2026"));
         QCOMPARE(copy.confirmed(), std::optional<bool>(false));
-    }
-
-    void duplicateNeedsASavedLesson()
-    {
-        MessageRecorder messages;
-        w->txtTipo->setText(QStringLiteral("Yoga"));
-        w->txtData->setText(QStringLiteral("01/01/2026"));
-        w->chkConfermata->setChecked(true);
-        w->cmdDuplica->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), kNotYetSaved);
-        QCOMPARE(w->txtData->text(), QStringLiteral("01/01/2026"));
-        QVERIFY(w->chkConfermata->isChecked());
     }
 
     void newCardStartsOver()

@@ -32,8 +32,6 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kDuplicated = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kDuplicateUnsaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
 const QString kAccess = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -259,19 +257,6 @@ private Q_SLOTS:
         QVERIFY(QDir(photoFolder()).exists());
         QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
         QVERIFY(messages.shown.isEmpty());
-    }
-
-    void duplicateNeedsASavedCard()
-    {
-        MessageRecorder messages;
-        fillRequired(card);
-        card->lblFile01->setText(QStringLiteral("a.pdf"));
-        card->cmdDuplica->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), kDuplicateUnsaved);
-        QCOMPARE(card->lblFile01->text(), QStringLiteral("a.pdf"));
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
     }
 
     void duplicateThenSaveAppendsACopy()
