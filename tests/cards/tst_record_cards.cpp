@@ -220,6 +220,40 @@ private Q_SLOTS:
         QCOMPARE(messages.lastText(), kNotYetSaved);
         c->checkUnsavedKept();
     }
+
+    void printCommandsLeaveTheCardAsItIs_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        cardRow(kLesson, "preview") << "cmdAnteprima" << "frmAnteprimaLezione";
+        cardRow(kLesson, "print") << "cmdStampa" << "frmStampaLezione";
+        cardRow(kMember, "preview") << "cmdAnteprima" << "frmAnteprimaTiratori";
+        cardRow(kMember, "print") << "cmdStampa" << "frmStampaTiratori";
+    }
+    void printCommandsLeaveTheCardAsItIs()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        if (!openCard())
+            return;
+        MessageRecorder messages;
+        OpenRecorder opened;
+        QStringList dialogs;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialogs.append(dialog->objectName());
+            return int(QDialog::Rejected);
+        });
+        c->fillValid();
+        const QByteArray before = c->recordOnCard();
+        this->command(command)->click();
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(opened.opened.isEmpty());
+        QCOMPARE(dialogs, QStringList{window});
+        QCOMPARE(c->recordOnCard(), before);
+        c->checkArchiveAsOpened();
+        QVERIFY(c->window()->isVisible());
+    }
 };
 
 QTEST_MAIN(TestRecordCards)

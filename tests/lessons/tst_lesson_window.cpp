@@ -611,32 +611,6 @@ private Q_SLOTS:
         QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
     }
 
-    void printCommandsLeaveTheCardAsItIs_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaLezione";
-        QTest::newRow("print") << "cmdStampa" << "frmStampaLezione";
-    }
-    void printCommandsLeaveTheCardAsItIs()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, window);
-        MessageRecorder messages;
-        QStringList dialogs;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            dialogs.append(dialog->objectName());
-            return int(QDialog::Rejected);
-        });
-        fillValidCard();
-        w->findChild<QAbstractButton*>(command)->click();
-        QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(dialogs, QStringList{window});
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
-        QCOMPARE(QFileInfo(courseFile()).size(), 0);
-    }
-
     void statusLineHints_data()
     {
         QTest::addColumn<QString>("control");

@@ -520,27 +520,6 @@ private Q_SLOTS:
         moveOver(card->txtTiratore);
         QCOMPARE(card->panInfo->text(), hint);
     }
-
-    void printCommandsLeaveTheCardAsItIs()
-    {
-        MessageRecorder messages;
-        OpenRecorder opened;
-        QStringList dialogs;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            dialogs.append(dialog->objectName());
-            return int(QDialog::Rejected);
-        });
-        fillRequired(card);
-        const TSchedaIscritto before = card->recordFromCard();
-        for (const char* name : {"cmdStampa", "cmdAnteprima"})
-            clickCommand(QLatin1String(name));
-        QVERIFY(messages.shown.isEmpty());
-        QVERIFY(opened.opened.isEmpty());
-        QCOMPARE(dialogs, (QStringList{QStringLiteral("frmStampaTiratori"), QStringLiteral("frmAnteprimaTiratori")}));
-        QCOMPARE(card->recordFromCard().toBytes(), before.toBytes());
-        QVERIFY(!QFile::exists(memberArchivePath()));
-        QVERIFY(card->isVisible());
-    }
 };
 
 QTEST_MAIN(TestMemberCard)
