@@ -1,8 +1,10 @@
 #include "RecordCards.h"
 
+#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <memory>
@@ -18,6 +20,14 @@ const QString kMember = QStringLiteral("iscritto");
 QTestData& cardRow(const QString& card, const char* tag)
 {
     return QTest::addRow("%s: %s", qPrintable(card), tag) << card;
+}
+
+void pointAt(QWidget* widget)
+{
+    const QPointF where(2, 2);
+    QMouseEvent move(QEvent::MouseMove, where, widget->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 }
 
@@ -253,6 +263,81 @@ private Q_SLOTS:
         QCOMPARE(c->recordOnCard(), before);
         c->checkArchiveAsOpened();
         QVERIFY(c->window()->isVisible());
+    }
+
+    void statusLineHints_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const auto both = [](const char* control, const char* hint) {
+            for (const QString& card : {kLesson, kMember})
+                cardRow(card, control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
+        };
+        both("cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda.");
+        both("cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.");
+        both("cmdTrova", "Trova schede in archivio.");
+        both("cmdAnteprima", "Visualizza l'anteprima di stampa della scheda.");
+        both("cmdStampa", "Stampa la scheda.");
+        both("cmdPrimo", "Visualizza la prima scheda in archivio.");
+        both("cmdIndietro", "Visualizza la scheda precedente in archivio.");
+        both("cmdAvanti", "Visualizza la scheda successiva in archivio.");
+        both("cmdUltimo", "Visualizza l'ultima scheda in archivio.");
+        both("cmdGuida", "Visualizza la pagina della guida sensibile al contesto.");
+        both("cmdEsci", "Esci da questa schermata di lavoro.");
+        const auto one = [](const QString& card, const char* control, const char* hint) {
+            cardRow(card, control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
+        };
+        // What only one card has, and Save, which the cards word differently.
+        one(kLesson, "cmdSalva", "Salva la scheda corrente in archivio.");
+        one(kLesson, "cmdExcel", "Esporta l'archivio in un file di Microsoft Excel.");
+        one(kLesson, "cmdDaConfermare", "Visualizza il riepilogo delle lezioni da confermare.");
+        one(kLesson, "btnData", "Inserisci la data odierna.");
+        one(kLesson, "btnImpPartecipanti", "Importa i partecipanti dall'archivio degli iscritti.");
+        one(kLesson, "chkConfermata", "Spunta questa casella per annotare che la lezione è confermata.");
+        one(kMember, "cmdSalva", "Salva la scheda in archivio.");
+        one(kMember, "cmdFile", "Allega file alla scheda.");
+        one(kMember, "cmdScadCert", "Visualizza il riepilogo dei certificati medici scaduti.");
+        one(kMember, "cmdScadute", "Visualizza il riepilogo delle tessere scadute.");
+        one(kMember, "cmdEsporta", "Esporta l'archivio in un file di Microsoft Excel.");
+        one(kMember, "btnCaricaFoto", "Carica una foto esistente.");
+        one(kMember, "btnWebcam", "Cattura la foto con una webcam.");
+        one(kMember, "btnSalvaFoto", "Salva la foto su disco.");
+        one(kMember, "btnCancFoto", "Cancella la foto.");
+        one(kMember, "btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.");
+        one(kMember, "btnCodFisc", "Controlla il codice fiscale.");
+        one(kMember, "btnIMC", "Calcola l'indice di massa corporea in base al peso e alla statura.");
+        one(kMember, "btnEmail", "Invia una e-mail all'indirizzo indicato.");
+    }
+    void statusLineHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        if (!openCard())
+            return;
+        // The moves are sent straight to the controls.
+        c->prepareForPointing();
+        QWidget* target = c->child(control);
+        QVERIFY(target);
+        pointAt(target);
+        QCOMPARE(c->statusLine()->text(), hint);
+        checkStatusLineHolds(c->statusLine(), hint);
+        if (QTest::currentTestFailed())
+            return;
+        // Each background empties the line.
+        for (const QString& background : c->backgrounds()) {
+            QWidget* area = c->child(background);
+            QVERIFY2(area, qPrintable(background));
+            pointAt(area);
+            QCOMPARE(c->statusLine()->text(), QString());
+            pointAt(target);
+        }
+        // An edit field sets nothing: the line keeps what it shows, hint or none.
+        pointAt(c->firstField());
+        QCOMPARE(c->statusLine()->text(), hint);
+        pointAt(c->child(c->backgrounds().front()));
+        pointAt(c->firstField());
+        QCOMPARE(c->statusLine()->text(), QString());
     }
 };
 

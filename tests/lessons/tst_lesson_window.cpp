@@ -10,7 +10,6 @@
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
 #include "support/CourseRoad.h"
-#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -18,7 +17,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -609,55 +607,6 @@ private Q_SLOTS:
         // Out of the mouse's reach and of the Tab order.
         QCOMPARE(w->btnFocus->focusPolicy(), Qt::NoFocus);
         QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
-    }
-
-    void statusLineHints_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("new") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
-        QTest::newRow("duplicate") << "cmdDuplica"
-                                   << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente in archivio.";
-        QTest::newRow("find") << "cmdTrova" << "Trova schede in archivio.";
-        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
-        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda.";
-        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("export") << "cmdExcel" << "Esporta l'archivio in un file di Microsoft Excel.";
-        QTest::newRow("to confirm") << "cmdDaConfermare" << "Visualizza il riepilogo delle lezioni da confermare.";
-        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("exit") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("today") << "btnData" << "Inserisci la data odierna.";
-        QTest::newRow("import") << "btnImpPartecipanti" << "Importa i partecipanti dall'archivio degli iscritti.";
-        QTest::newRow("confirmed") << "chkConfermata" << "Spunta questa casella per annotare che la lezione è confermata.";
-    }
-    void statusLineHints()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, hint);
-        // The offscreen screen is narrower than the card's panel: the window
-        // is made as wide as a real screen would make it, and the moves are
-        // sent straight to the controls.
-        w->showNormal();
-        w->resize(1100, 760);
-        const auto pointAt = [](QWidget* widget, QPoint where) {
-            QMouseEvent move(QEvent::MouseMove, where, widget->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(widget, &move);
-        };
-        pointAt(w->findChild<QWidget*>(control), QPoint(3, 3));
-        QCOMPARE(w->panInfo->text(), hint);
-        checkStatusLineHolds(w->panInfo, hint);
-        if (QTest::currentTestFailed())
-            return;
-        // Back on the background, the line empties; an edit field sets nothing.
-        pointAt(w->shpSfondo01, QPoint(2, 2));
-        QCOMPARE(w->panInfo->text(), QString());
-        pointAt(w->txtTipo, QPoint(3, 3));
-        QCOMPARE(w->panInfo->text(), QString());
     }
 
     void confirmedReadsAsACheckBox()

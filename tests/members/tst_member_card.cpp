@@ -11,7 +11,6 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/RecordFile.h"
-#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -19,7 +18,6 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <memory>
@@ -41,13 +39,6 @@ QColor restingColourOf(QLineEdit* field)
     // An empty, unfocused field shows nothing but its background in the middle.
     const QImage shot = field->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
-}
-
-void moveOver(QWidget* widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 }
 
@@ -472,53 +463,6 @@ private Q_SLOTS:
         card->txtTiratore->setText(QStringLiteral("  Verdi Luca "));
         card->btnFocus->click();
         QCOMPARE(card->txtTiratore->text(), QStringLiteral("Verdi Luca"));
-    }
-
-    void statusHints_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda in archivio.";
-        QTest::newRow("cmdTrova") << "cmdTrova" << "Trova schede in archivio.";
-        QTest::newRow("cmdFile") << "cmdFile" << "Allega file alla scheda.";
-        QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
-        QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda.";
-        QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("cmdScadCert") << "cmdScadCert" << "Visualizza il riepilogo dei certificati medici scaduti.";
-        QTest::newRow("cmdScadute") << "cmdScadute" << "Visualizza il riepilogo delle tessere scadute.";
-        QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in un file di Microsoft Excel.";
-        QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("btnCaricaFoto") << "btnCaricaFoto" << "Carica una foto esistente.";
-        QTest::newRow("btnWebcam") << "btnWebcam" << "Cattura la foto con una webcam.";
-        QTest::newRow("btnSalvaFoto") << "btnSalvaFoto" << "Salva la foto su disco.";
-        QTest::newRow("btnCancFoto") << "btnCancFoto" << "Cancella la foto.";
-        QTest::newRow("btnZoomFoto") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
-        QTest::newRow("btnCodFisc") << "btnCodFisc" << "Controlla il codice fiscale.";
-        QTest::newRow("btnIMC") << "btnIMC" << "Calcola l'indice di massa corporea in base al peso e alla statura.";
-        QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
-    }
-    void statusHints()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, hint);
-        moveOver(card->findChild<QWidget*>(control));
-        QCOMPARE(card->panInfo->text(), hint);
-        checkStatusLineHolds(card->panInfo, hint);
-        if (QTest::currentTestFailed())
-            return;
-        for (const char* background : {"shpSfondo", "shpPulsanti03", "shpRecord", "imgFoto", "bkgPulsantiFoto"}) {
-            moveOver(card->findChild<QWidget*>(QLatin1String(background)));
-            QCOMPARE(card->panInfo->text(), QString());
-            moveOver(card->findChild<QWidget*>(control));
-        }
-        moveOver(card->txtTiratore);
-        QCOMPARE(card->panInfo->text(), hint);
     }
 };
 
