@@ -339,6 +339,36 @@ private Q_SLOTS:
         pointAt(c->firstField());
         QCOMPARE(c->statusLine()->text(), QString());
     }
+
+    void hiddenFocusButtonTrimsTheFirstField_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("trimmed");
+        cardRow(kLesson, "type") << "  Yoga \t" << "Yoga";
+        cardRow(kMember, "name") << "  Verdi Luca " << "Verdi Luca";
+    }
+    void hiddenFocusButtonTrimsTheFirstField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, trimmed);
+        if (!openCard())
+            return;
+        auto* field = qobject_cast<QLineEdit*>(c->firstField());
+        QVERIFY(field);
+        auto* button = c->child<QAbstractButton>(QStringLiteral("btnFocus"));
+        QVERIFY(button);
+        field->setText(typed);
+        button->click();
+        QCOMPARE(field->text(), trimmed);
+        // Out of the mouse's reach and of the Tab order.
+        QEXPECT_FAIL("iscritto: name", "the member card's focus button still takes a click and the focus", Continue);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        auto* panel = c->child(QStringLiteral("panContainer"));
+        QVERIFY(panel);
+        QEXPECT_FAIL("iscritto: name", "the member card's focus button still lies under the mouse", Continue);
+        QVERIFY(panel->childAt(button->geometry().center()) != button);
+    }
 };
 
 QTEST_MAIN(TestRecordCards)

@@ -599,16 +599,6 @@ private Q_SLOTS:
         QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
     }
 
-    void hiddenFocusButtonTrimsTheType()
-    {
-        w->txtTipo->setText(QStringLiteral("  Yoga \t"));
-        w->btnFocus->click();
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("Yoga"));
-        // Out of the mouse's reach and of the Tab order.
-        QCOMPARE(w->btnFocus->focusPolicy(), Qt::NoFocus);
-        QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
-    }
-
     void confirmedReadsAsACheckBox()
     {
         // Dark pixels of the box's indicator, left of its text: a drawn frame

@@ -457,13 +457,6 @@ private Q_SLOTS:
         card->btnEmail->click();
         QCOMPARE(opened.opened, (QStringList{QStringLiteral("\"mailto:socio@palestra.it\""), QStringLiteral("\"mailto:\"")}));
     }
-
-    void focusButtonTrimsTheName()
-    {
-        card->txtTiratore->setText(QStringLiteral("  Verdi Luca "));
-        card->btnFocus->click();
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Verdi Luca"));
-    }
 };
 
 QTEST_MAIN(TestMemberCard)
