@@ -1,5 +1,7 @@
 #include "RecordCards.h"
 
+#include "shell/Calendario.h"
+#include "shell/FormatSettings.h"
 #include "support/StatusLine.h"
 #include "support/TestSeams.h"
 
@@ -338,6 +340,47 @@ private Q_SLOTS:
         pointAt(c->child(c->backgrounds().front()));
         pointAt(c->firstField());
         QCOMPARE(c->statusLine()->text(), QString());
+    }
+
+    void dateFieldsOpenThePickerWithTheirMode_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QDate>("picked");
+        cardRow(kLesson, "date") << "txtData" << "corsi_data" << QDate(2025, 3, 7);
+        cardRow(kMember, "certificate") << "txtStudio" << "tiratori_studio" << QDate(2026, 9, 30);
+        cardRow(kMember, "card release") << "txtInizioTes" << "tiratori_iniziotes" << QDate(2026, 9, 30);
+        cardRow(kMember, "card expiry") << "txtFineTes" << "tiratori_finetes" << QDate(2026, 9, 30);
+    }
+    void dateFieldsOpenThePickerWithTheirMode()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, mode);
+        QFETCH(QDate, picked);
+        if (!openCard())
+            return;
+        auto* edit = c->child<QLineEdit>(field);
+        QVERIFY(edit);
+        QStringList modes;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
+            modes.append(picker ? picker->lblMemory->text() : QString());
+            if (!picker)
+                return int(QDialog::Rejected);
+            picker->calAppuntamenti->setSelectedDate(picked);
+            picker->btnImportaData->click();
+            return picker->result();
+        });
+        // Any key but the erasing ones opens the picker; those empty the field.
+        QVERIFY(edit->isReadOnly());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_X);
+        QCOMPARE(modes, QStringList{mode});
+        QCOMPARE(edit->text(), dateToText(picked));
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(modes.size(), 1);
     }
 
     void hiddenFocusButtonTrimsTheFirstField_data()

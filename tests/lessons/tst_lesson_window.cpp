@@ -571,27 +571,6 @@ private Q_SLOTS:
         QCOMPARE(memo->textCursor().position(), after.size());
     }
 
-    void dateFieldOpensThePickerOrEmpties()
-    {
-        int pickers = 0;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            ++pickers;
-            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
-            if (!picker)
-                return int(QDialog::Rejected);
-            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
-            picker->btnImportaData->click();
-            return picker->result();
-        });
-        w->txtData->setFocus();
-        QTest::keyClick(w->txtData, Qt::Key_X);
-        QCOMPARE(pickers, 1);
-        QCOMPARE(w->txtData->text(), dateToText(QDate(2025, 3, 7)));
-        QTest::keyClick(w->txtData, Qt::Key_Delete);
-        QCOMPARE(w->txtData->text(), QString());
-        QCOMPARE(pickers, 1);
-    }
-
     void todayButtonAlwaysWritesSlashes()
     {
         w->txtData->setText(QStringLiteral("01/01/2000"));

@@ -416,38 +416,6 @@ private Q_SLOTS:
         QCOMPARE(pickers, 0);
     }
 
-    void dateFieldsOpenThePickerWithTheirMode_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("certificate") << "txtStudio" << "tiratori_studio";
-        QTest::newRow("card release") << "txtInizioTes" << "tiratori_iniziotes";
-        QTest::newRow("card expiry") << "txtFineTes" << "tiratori_finetes";
-    }
-    void dateFieldsOpenThePickerWithTheirMode()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, mode);
-        auto* edit = card->findChild<QLineEdit*>(field);
-        QStringList modes;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
-            modes.append(picker ? picker->lblMemory->text() : QString());
-            if (!picker)
-                return int(QDialog::Rejected);
-            picker->calAppuntamenti->setSelectedDate(QDate(2026, 9, 30));
-            picker->btnImportaData->click();
-            return picker->result();
-        });
-        QVERIFY(edit->isReadOnly());
-        QTest::keyClick(edit, Qt::Key_X);
-        QCOMPARE(modes, QStringList{mode});
-        QCOMPARE(edit->text(), dateToText(QDate(2026, 9, 30)));
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), QString());
-        QCOMPARE(modes.size(), 1);
-    }
-
     void emailHandsTheQuotedAddressToTheDesktop()
     {
         OpenRecorder opened;
