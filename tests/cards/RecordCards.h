@@ -3,13 +3,14 @@
 #include "app/Avvio.h"
 #include "app/WindowSet.h"
 #include "lessons/Corsi.h"
+#include "lessons/LessonTestSupport.h"
+#include "members/MemberTestSupport.h"
 #include "members/MemberFiles.h"
 #include "members/Tiratori.h"
 #include "shell/Screens.h"
 #include "storage/SchedaLezione.h"
 #include "support/CourseRoad.h"
 #include "support/WindowSetFixture.h"
-#include "members/MemberTestSupport.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -68,23 +69,6 @@ public:
 // The lesson card of a course whose file is empty, reached from the launcher.
 class LessonCardUnderTest final : public RecordCard {
 public:
-    static constexpr int S = TSchedaLezione::Size;
-
-    static TSchedaLezione lessonNumber(int k)
-    {
-        TSchedaLezione lesson;
-        lesson.Tipo = QStringLiteral("Lezione %1").arg(k);
-        lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
-        lesson.OraInizio = QStringLiteral("18:00");
-        lesson.OraFine = QStringLiteral("19:00");
-        lesson.Istruttore = QStringLiteral("Marta");
-        lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
-        lesson.Totale = QString::number(k);
-        lesson.Location = QStringLiteral("Sala %1").arg(k);
-        lesson.Confermata = TSchedaLezione::confirmationText(true);
-        return lesson;
-    }
-
     // Opens the card; QTest::currentTestFailed() tells whether it failed.
     void open()
     {
@@ -100,28 +84,10 @@ public:
     QLabel* position() const override { return w->lblPosizione; }
     QLabel* statusLine() const override { return w->panInfo; }
     QString archivePath() const override { return m_program->folder.path(QStringLiteral("Yoga base.gym")); }
-    int recordSize() const override { return S; }
+    int recordSize() const override { return TSchedaLezione::Size; }
 
-    void writeRecords(int count) override
-    {
-        QFile file(archivePath());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (int k = 1; k <= count; ++k)
-            file.write(lessonNumber(k).toBytes());
-    }
-    void fillValid() override
-    {
-        w->txtTipo->setText(QStringLiteral("  Pilates"));
-        w->txtData->setText(QStringLiteral("07/03/2025"));
-        w->txtOraInizio->setText(QStringLiteral("9.30"));
-        w->txtOraFine->setText(QStringLiteral("10:30"));
-        w->txtIstruttore->setText(QStringLiteral("Giulia "));
-        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
-        w->txtTotale->setText(QStringLiteral("12"));
-        w->txtLocation->setText(QStringLiteral("Sala è"));
-        w->txtNote->setText(QStringLiteral("Portare il tappetino"));
-        w->chkConfermata->setChecked(true);
-    }
+    void writeRecords(int count) override { QVERIFY(lessons_test::writeLessons(archivePath(), count)); }
+    void fillValid() override { lessons_test::fillValidLesson(w); }
     void typeUnsaved() override
     {
         w->txtTipo->setText(QStringLiteral("typed, not saved"));

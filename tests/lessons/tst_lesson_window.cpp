@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
+#include "lessons/LessonTestSupport.h"
 #include "support/CourseRoad.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -38,22 +39,6 @@ const QString kArchiveAccess = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QDate kToday(2026, 5, 20);
 constexpr int S = TSchedaLezione::Size;
-
-TSchedaLezione lessonNumber(int k)
-{
-    TSchedaLezione lesson;
-    lesson.Tipo = QStringLiteral("Lezione %1").arg(k);
-    lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
-    lesson.OraInizio = QStringLiteral("18:00");
-    lesson.OraFine = QStringLiteral("19:00");
-    lesson.Istruttore = QStringLiteral("Marta");
-    lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
-    lesson.Totale = QString::number(k);
-    lesson.Location = QStringLiteral("Sala %1").arg(k);
-    lesson.Note = QString();
-    lesson.Confermata = TSchedaLezione::confirmationText(true);
-    return lesson;
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -87,25 +72,12 @@ class TestLessonWindow : public QObject {
 
     void writeLessons(int count)
     {
-        QFile file(courseFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (int k = 1; k <= count; ++k)
-            file.write(lessonNumber(k).toBytes());
+        QVERIFY(lessons_test::writeLessons(courseFile(), count));
     }
 
     void fillValidCard()
     {
-        w->txtTipo->setText(QStringLiteral("  Pilates"));
-        w->txtData->setText(QStringLiteral("07/03/2025"));
-        w->txtOraInizio->setText(QStringLiteral("9.30"));
-        w->txtOraFine->setText(QStringLiteral("10:30"));
-        w->txtIstruttore->setText(QStringLiteral("Giulia "));
-        // A no-break space, as a name may hold, is a character of its own.
-        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
-        w->txtTotale->setText(QStringLiteral("12"));
-        w->txtLocation->setText(QStringLiteral("Sala è"));
-        w->txtNote->setText(QStringLiteral("Portare il tappetino"));
-        w->chkConfermata->setChecked(true);
+        lessons_test::fillValidLesson(w);
     }
 
     void showCard()
@@ -231,7 +203,7 @@ private Q_SLOTS:
         for (int i = 1; i <= count; ++i)
             names.append(QStringLiteral("Socio%1").arg(i, 3, 10, QLatin1Char('0')));
         names.last() += QString(extra, QLatin1Char('x'));
-        TSchedaLezione lesson = lessonNumber(1);
+        TSchedaLezione lesson = lessons_test::lessonNumber(1);
         lesson.Partecipanti = names.join(QLatin1Char('\n'));
         {
             QFile file(courseFile());
@@ -335,10 +307,10 @@ private Q_SLOTS:
 
     void browsingFillsEveryFieldUntrimmed()
     {
-        TSchedaLezione lesson = lessonNumber(1);
+        TSchedaLezione lesson = lessons_test::lessonNumber(1);
         lesson.Tipo = QStringLiteral("  Yoga  ");
         lesson.Partecipanti = QStringLiteral("Anna\r\n\r\nBruno");
-        TSchedaLezione odd = lessonNumber(2);
+        TSchedaLezione odd = lessons_test::lessonNumber(2);
         odd.Confermata = QStringLiteral("Forse");
         QFile file(courseFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
