@@ -1,6 +1,7 @@
 #include "RecordCards.h"
 
 #include "shell/Calendario.h"
+#include "support/CardMessages.h"
 #include "shell/FormatSettings.h"
 #include "support/StatusLine.h"
 #include "support/TestSeams.h"
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kNotYetSaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
 const QString kLesson = QStringLiteral("lezione");
 const QString kMember = QStringLiteral("iscritto");
 

@@ -10,6 +10,7 @@
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
 #include "lessons/LessonTestSupport.h"
+#include "support/CardMessages.h"
 #include "support/CourseRoad.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -28,15 +29,6 @@
 #include <memory>
 
 namespace {
-const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kArchiveAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QDate kToday(2026, 5, 20);
 constexpr int S = TSchedaLezione::Size;
 

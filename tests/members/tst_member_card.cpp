@@ -11,6 +11,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/RecordFile.h"
+#include "support/CardMessages.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -25,15 +26,6 @@
 using namespace members_test;
 
 namespace {
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
 QColor restingColourOf(QLineEdit* field)
 {
     // An empty, unfocused field shows nothing but its background in the middle.
@@ -171,7 +163,7 @@ private Q_SLOTS:
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
         QCOMPARE(archiveSize(), 4 * 3189);
         QCOMPARE(card->txtQuota->text(), QStringLiteral("35,50"));
@@ -190,7 +182,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         fillRequired(card);
         card->cmdSalva->click();
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(archiveSize(), 3189);
         QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
@@ -273,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(card->txtTessera->text(), QStringLiteral("T-5"));
 
         card->cmdSalva->click();
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("6"));
         TSchedaIscritto copy = member(5);
         copy.File01.clear();
@@ -303,7 +295,7 @@ private Q_SLOTS:
         clickCommand(command);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(card->lblPosizione->text(), QString());
         QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
         QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
@@ -318,7 +310,7 @@ private Q_SLOTS:
         card->lblPosizione->setText(QStringLiteral("7"));
         card->cmdSalva->click();
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 2 * 3189);
         QVERIFY(!QFile::exists(*photoPathFor(QStringLiteral("7"))));
     }
@@ -337,7 +329,7 @@ private Q_SLOTS:
         // save, and the card keeps it for the next Save.
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 3189);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
         QVERIFY(card->imgFoto->bitmap() == filled(Qt::red));
