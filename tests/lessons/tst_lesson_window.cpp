@@ -9,8 +9,9 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
+#include "lessons/LessonTestSupport.h"
+#include "support/CardMessages.h"
 #include "support/CourseRoad.h"
-#include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -29,35 +29,8 @@
 #include <memory>
 
 namespace {
-const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kNotYetSaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
-const QString kArchiveAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QDate kToday(2026, 5, 20);
 constexpr int S = TSchedaLezione::Size;
-
-TSchedaLezione lessonNumber(int k)
-{
-    TSchedaLezione lesson;
-    lesson.Tipo = QStringLiteral("Lezione %1").arg(k);
-    lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
-    lesson.OraInizio = QStringLiteral("18:00");
-    lesson.OraFine = QStringLiteral("19:00");
-    lesson.Istruttore = QStringLiteral("Marta");
-    lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
-    lesson.Totale = QString::number(k);
-    lesson.Location = QStringLiteral("Sala %1").arg(k);
-    lesson.Note = QString();
-    lesson.Confermata = TSchedaLezione::confirmationText(true);
-    return lesson;
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -91,25 +64,12 @@ class TestLessonWindow : public QObject {
 
     void writeLessons(int count)
     {
-        QFile file(courseFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (int k = 1; k <= count; ++k)
-            file.write(lessonNumber(k).toBytes());
+        QVERIFY(lessons_test::writeLessons(courseFile(), count));
     }
 
     void fillValidCard()
     {
-        w->txtTipo->setText(QStringLiteral("  Pilates"));
-        w->txtData->setText(QStringLiteral("07/03/2025"));
-        w->txtOraInizio->setText(QStringLiteral("9.30"));
-        w->txtOraFine->setText(QStringLiteral("10:30"));
-        w->txtIstruttore->setText(QStringLiteral("Giulia "));
-        // A no-break space, as a name may hold, is a character of its own.
-        w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
-        w->txtTotale->setText(QStringLiteral("12"));
-        w->txtLocation->setText(QStringLiteral("Sala è"));
-        w->txtNote->setText(QStringLiteral("Portare il tappetino"));
-        w->chkConfermata->setChecked(true);
+        lessons_test::fillValidLesson(w);
     }
 
     void showCard()
@@ -235,7 +195,7 @@ private Q_SLOTS:
         for (int i = 1; i <= count; ++i)
             names.append(QStringLiteral("Socio%1").arg(i, 3, 10, QLatin1Char('0')));
         names.last() += QString(extra, QLatin1Char('x'));
-        TSchedaLezione lesson = lessonNumber(1);
+        TSchedaLezione lesson = lessons_test::lessonNumber(1);
         lesson.Partecipanti = names.join(QLatin1Char('\n'));
         {
             QFile file(courseFile());
@@ -269,33 +229,6 @@ private Q_SLOTS:
         QCOMPARE(w->lblPosizione->text(), duplicated ? QString() : QStringLiteral("1"));
         QCOMPARE(w->txtPartecipanti->toPlainText(), names.join(QLatin1Char('\n')));
         QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
-    }
-
-    void requiredFields_data()
-    {
-        QTest::addColumn<QString>("emptied");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("type") << "txtTipo" << "Attenzione: per salvare la scheda è necessario indicare il tipo di lezione.";
-        QTest::newRow("date") << "txtData" << "Attenzione: per salvare la scheda è necessario indicare la data della lezione.";
-        QTest::newRow("instructor") << "txtIstruttore"
-                                    << "Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore.";
-    }
-    void requiredFields()
-    {
-        QFETCH(QString, emptied);
-        QFETCH(QString, message);
-        MessageRecorder messages;
-        fillValidCard();
-        auto* field = w->findChild<QLineEdit*>(emptied);
-        field->setText(QStringLiteral("  \t"));
-        w->txtNote->setFocus();
-        w->cmdSalva->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), message);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(QFileInfo(courseFile()).size(), 0);
     }
 
     void requiredFieldsInOrder()
@@ -364,67 +297,12 @@ private Q_SLOTS:
         QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
     }
 
-    void navigation_data()
-    {
-        QTest::addColumn<int>("lessons");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("position");  // afterwards
-        QTest::addColumn<QString>("message");
-
-        const QString none;
-        QTest::newRow("first, empty file") << 0 << "" << "cmdPrimo" << "" << kEmptyArchive;
-        QTest::newRow("first, empty file keeps position") << 0 << "2" << "cmdPrimo" << "2" << kEmptyArchive;
-        QTest::newRow("first, new card") << 6 << "" << "cmdPrimo" << "1" << none;
-        QTest::newRow("first, lesson shown") << 6 << "4" << "cmdPrimo" << "1" << none;
-        QTest::newRow("previous, empty file") << 0 << "" << "cmdIndietro" << "" << kEmptyArchive;
-        QTest::newRow("previous, empty file keeps position") << 0 << "2" << "cmdIndietro" << "2" << kEmptyArchive;
-        QTest::newRow("previous, empty file at 1: nothing") << 0 << "1" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, new card") << 6 << "" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, lesson 1: nothing") << 6 << "1" << "cmdIndietro" << "1" << none;
-        QTest::newRow("previous, lesson 4") << 6 << "4" << "cmdIndietro" << "3" << none;
-        QTest::newRow("next, empty file") << 0 << "" << "cmdAvanti" << "" << kEmptyArchive;
-        QTest::newRow("next, empty file empties position") << 0 << "2" << "cmdAvanti" << "" << kEmptyArchive;
-        QTest::newRow("next, new card") << 6 << "" << "cmdAvanti" << "1" << none;
-        QTest::newRow("next, lesson 4") << 6 << "4" << "cmdAvanti" << "5" << none;
-        QTest::newRow("next, last lesson: nothing") << 6 << "6" << "cmdAvanti" << "6" << none;
-        QTest::newRow("last, empty file") << 0 << "" << "cmdUltimo" << "" << kEmptyArchive;
-        QTest::newRow("last, empty file keeps position") << 0 << "2" << "cmdUltimo" << "2" << kEmptyArchive;
-        QTest::newRow("last, new card") << 6 << "" << "cmdUltimo" << "6" << none;
-        QTest::newRow("last, lesson 4") << 6 << "4" << "cmdUltimo" << "6" << none;
-    }
-    void navigation()
-    {
-        QFETCH(int, lessons);
-        QFETCH(QString, shown);
-        QFETCH(QString, command);
-        QFETCH(QString, position);
-        QFETCH(QString, message);
-        writeLessons(lessons);
-        MessageRecorder messages;
-        w->txtTipo->setText(QStringLiteral("typed, not saved"));
-        w->lblPosizione->setText(shown);
-        w->findChild<QAbstractButton*>(command)->click();
-
-        QCOMPARE(w->lblPosizione->text(), position);
-        if (message.isEmpty()) {
-            QVERIFY(messages.shown.isEmpty());
-        } else {
-            QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.lastKind(), MessageKind::Information);
-            QCOMPARE(messages.lastText(), message);
-        }
-        const bool moved = !position.isEmpty() && (position != shown);
-        QCOMPARE(w->txtTipo->text(), moved ? QStringLiteral("Lezione ") + position : QStringLiteral("typed, not saved"));
-        QCOMPARE(QFileInfo(courseFile()).size(), qint64(lessons) * S);
-    }
-
     void browsingFillsEveryFieldUntrimmed()
     {
-        TSchedaLezione lesson = lessonNumber(1);
+        TSchedaLezione lesson = lessons_test::lessonNumber(1);
         lesson.Tipo = QStringLiteral("  Yoga  ");
         lesson.Partecipanti = QStringLiteral("Anna\r\n\r\nBruno");
-        TSchedaLezione odd = lessonNumber(2);
+        TSchedaLezione odd = lessons_test::lessonNumber(2);
         odd.Confermata = QStringLiteral("Forse");
         QFile file(courseFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -483,20 +361,6 @@ private Q_SLOTS:
         QCOMPARE(copy.Location, original.Location);
         QCOMPARE(copy.Data, QStringLiteral("20/05/2026"));
         QCOMPARE(copy.confirmed(), std::optional<bool>(false));
-    }
-
-    void duplicateNeedsASavedLesson()
-    {
-        MessageRecorder messages;
-        w->txtTipo->setText(QStringLiteral("Yoga"));
-        w->txtData->setText(QStringLiteral("01/01/2026"));
-        w->chkConfermata->setChecked(true);
-        w->cmdDuplica->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), kNotYetSaved);
-        QCOMPARE(w->txtData->text(), QStringLiteral("01/01/2026"));
-        QVERIFY(w->chkConfermata->isChecked());
     }
 
     void newCardStartsOver()
@@ -671,117 +535,11 @@ private Q_SLOTS:
         QCOMPARE(memo->textCursor().position(), after.size());
     }
 
-    void dateFieldOpensThePickerOrEmpties()
-    {
-        int pickers = 0;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            ++pickers;
-            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
-            if (!picker)
-                return int(QDialog::Rejected);
-            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
-            picker->btnImportaData->click();
-            return picker->result();
-        });
-        w->txtData->setFocus();
-        QTest::keyClick(w->txtData, Qt::Key_X);
-        QCOMPARE(pickers, 1);
-        QCOMPARE(w->txtData->text(), dateToText(QDate(2025, 3, 7)));
-        QTest::keyClick(w->txtData, Qt::Key_Delete);
-        QCOMPARE(w->txtData->text(), QString());
-        QCOMPARE(pickers, 1);
-    }
-
     void todayButtonAlwaysWritesSlashes()
     {
         w->txtData->setText(QStringLiteral("01/01/2000"));
         w->btnData->click();
         QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
-    }
-
-    void hiddenFocusButtonTrimsTheType()
-    {
-        w->txtTipo->setText(QStringLiteral("  Yoga \t"));
-        w->btnFocus->click();
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("Yoga"));
-        // Out of the mouse's reach and of the Tab order.
-        QCOMPARE(w->btnFocus->focusPolicy(), Qt::NoFocus);
-        QVERIFY(w->panContainer->childAt(w->btnFocus->geometry().center()) != w->btnFocus);
-    }
-
-    void printCommandsLeaveTheCardAsItIs_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaLezione";
-        QTest::newRow("print") << "cmdStampa" << "frmStampaLezione";
-    }
-    void printCommandsLeaveTheCardAsItIs()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, window);
-        MessageRecorder messages;
-        QStringList dialogs;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            dialogs.append(dialog->objectName());
-            return int(QDialog::Rejected);
-        });
-        fillValidCard();
-        w->findChild<QAbstractButton*>(command)->click();
-        QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(dialogs, QStringList{window});
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
-        QCOMPARE(QFileInfo(courseFile()).size(), 0);
-    }
-
-    void statusLineHints_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("new") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
-        QTest::newRow("duplicate") << "cmdDuplica"
-                                   << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente in archivio.";
-        QTest::newRow("find") << "cmdTrova" << "Trova schede in archivio.";
-        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
-        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda.";
-        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("export") << "cmdExcel" << "Esporta l'archivio in un file di Microsoft Excel.";
-        QTest::newRow("to confirm") << "cmdDaConfermare" << "Visualizza il riepilogo delle lezioni da confermare.";
-        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("exit") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("today") << "btnData" << "Inserisci la data odierna.";
-        QTest::newRow("import") << "btnImpPartecipanti" << "Importa i partecipanti dall'archivio degli iscritti.";
-        QTest::newRow("confirmed") << "chkConfermata" << "Spunta questa casella per annotare che la lezione è confermata.";
-    }
-    void statusLineHints()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, hint);
-        // The offscreen screen is narrower than the card's panel: the window
-        // is made as wide as a real screen would make it, and the moves are
-        // sent straight to the controls.
-        w->showNormal();
-        w->resize(1100, 760);
-        const auto pointAt = [](QWidget* widget, QPoint where) {
-            QMouseEvent move(QEvent::MouseMove, where, widget->mapToGlobal(where), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(widget, &move);
-        };
-        pointAt(w->findChild<QWidget*>(control), QPoint(3, 3));
-        QCOMPARE(w->panInfo->text(), hint);
-        checkStatusLineHolds(w->panInfo, hint);
-        if (QTest::currentTestFailed())
-            return;
-        // Back on the background, the line empties; an edit field sets nothing.
-        pointAt(w->shpSfondo01, QPoint(2, 2));
-        QCOMPARE(w->panInfo->text(), QString());
-        pointAt(w->txtTipo, QPoint(3, 3));
-        QCOMPARE(w->panInfo->text(), QString());
     }
 
     void confirmedReadsAsACheckBox()

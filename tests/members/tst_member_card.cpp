@@ -11,7 +11,7 @@
 #include "app/Startup.h"
 #include "app/WindowSet.h"
 #include "storage/RecordFile.h"
-#include "support/StatusLine.h"
+#include "support/CardMessages.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -19,7 +19,6 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <memory>
@@ -27,30 +26,11 @@
 using namespace members_test;
 
 namespace {
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicated = QStringLiteral(
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.");
-const QString kDuplicateUnsaved = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto se questa è già stata inserita in archivio.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
 QColor restingColourOf(QLineEdit* field)
 {
     // An empty, unfocused field shows nothing but its background in the middle.
     const QImage shot = field->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
-}
-
-void moveOver(QWidget* widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 }
 
@@ -183,7 +163,7 @@ private Q_SLOTS:
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
         QCOMPARE(archiveSize(), 4 * 3189);
         QCOMPARE(card->txtQuota->text(), QStringLiteral("35,50"));
@@ -202,7 +182,7 @@ private Q_SLOTS:
         MessageRecorder messages;
         fillRequired(card);
         card->cmdSalva->click();
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(archiveSize(), 3189);
         QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
@@ -229,106 +209,6 @@ private Q_SLOTS:
         QCOMPARE(readRecord(1).Nominativo, QStringLiteral("Iscritto 1"));
         QCOMPARE(readRecord(3).Nominativo, QStringLiteral("Iscritto 3"));
         QVERIFY(similar(photoFileOf(2), card->imgBianco->bitmap()));
-    }
-
-    void requiredFields_data()
-    {
-        QTest::addColumn<QStringList>("empty");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("message");
-        const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-        QTest::newRow("name") << QStringList{QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
-        QTest::newRow("certificate") << QStringList{QStringLiteral("txtStudio")} << "txtStudio" << start + u"la data di scadenza del certificato medico.";
-        QTest::newRow("sport") << QStringList{QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
-        QTest::newRow("mobile") << QStringList{QStringLiteral("txtCel")} << "txtCel" << start + u"il numero di cellulare dell'iscritto.";
-        QTest::newRow("card number") << QStringList{QStringLiteral("txtTessera")} << "txtTessera" << start + u"il numero di tessera dell'iscritto.";
-        QTest::newRow("fee") << QStringList{QStringLiteral("txtQuota")} << "txtQuota" << start + u"la quota versata dall'iscritto.";
-        QTest::newRow("release date") << QStringList{QStringLiteral("txtInizioTes")} << "txtInizioTes" << start + u"la data di rilascio della tessera.";
-        QTest::newRow("expiry date") << QStringList{QStringLiteral("txtFineTes")} << "txtFineTes" << start + u"la data di scadenza della tessera.";
-        QTest::newRow("name before mobile") << QStringList{QStringLiteral("txtCel"), QStringLiteral("txtTiratore")} << "txtTiratore" << start + u"cognome e nome dell'iscritto.";
-        QTest::newRow("blanks are empty") << QStringList{QStringLiteral("txtFineTes"), QStringLiteral("txtEnte")} << "txtEnte" << start + u"l'attività sportiva praticata.";
-    }
-    void requiredFields()
-    {
-        QFETCH(QStringList, empty);
-        QFETCH(QString, focus);
-        QFETCH(QString, message);
-        writeArchive(2);
-        MessageRecorder messages;
-        fillRequired(card);
-        for (const QString& name : empty)
-            card->findChild<QLineEdit*>(name)->setText(QStringLiteral("  "));
-        card->cmdSalva->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), message);
-        QCOMPARE(card->focusWidget()->objectName(), focus);
-        QCOMPARE(archiveSize(), 2 * 3189);
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QVERIFY(!QDir(photoFolder()).exists());
-    }
-
-    void navigation_data()
-    {
-        QTest::addColumn<int>("records");
-        QTest::addColumn<QString>("shown");      // lblPosizione before
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("position");   // lblPosizione after
-        QTest::addColumn<int>("loaded");         // record filled in, 0: card untouched
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty: first") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: previous") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: next") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty: last") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: first keeps it") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: previous keeps it") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: next empties it") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        QTest::newRow("empty, stale 2: last keeps it") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
-        QTest::newRow("new: first") << 3 << "" << "cmdPrimo" << "1" << 1 << "";
-        QTest::newRow("new: previous") << 3 << "" << "cmdIndietro" << "1" << 1 << "";
-        QTest::newRow("new: next") << 3 << "" << "cmdAvanti" << "1" << 1 << "";
-        QTest::newRow("new: last") << 3 << "" << "cmdUltimo" << "3" << 3 << "";
-        QTest::newRow("3: first") << 3 << "3" << "cmdPrimo" << "1" << 1 << "";
-        QTest::newRow("1: previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << 0 << "";
-        QTest::newRow("3: previous") << 3 << "3" << "cmdIndietro" << "2" << 2 << "";
-        QTest::newRow("2: next") << 3 << "2" << "cmdAvanti" << "3" << 3 << "";
-        QTest::newRow("3: next does nothing") << 3 << "3" << "cmdAvanti" << "3" << 0 << "";
-        QTest::newRow("1: last") << 3 << "1" << "cmdUltimo" << "3" << 3 << "";
-    }
-    void navigation()
-    {
-        QFETCH(int, records);
-        QFETCH(QString, shown);
-        QFETCH(QString, command);
-        QFETCH(QString, position);
-        QFETCH(int, loaded);
-        QFETCH(QString, message);
-        if (records > 0)
-            writeArchive(records);
-        MessageRecorder messages;
-        card->lblPosizione->setText(shown);
-        card->txtTiratore->setText(QStringLiteral("non salvato"));
-        card->lblDesc02->setText(QStringLiteral("non salvato"));
-        clickCommand(command);
-
-        QCOMPARE(card->lblPosizione->text(), position);
-        if (message.isEmpty()) {
-            QVERIFY(messages.shown.isEmpty());
-        } else {
-            QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.lastKind(), MessageKind::Information);
-            QCOMPARE(messages.lastText(), message);
-        }
-        if (loaded == 0) {
-            QCOMPARE(card->txtTiratore->text(), QStringLiteral("non salvato"));
-        } else {
-            const TSchedaIscritto expected = member(loaded);
-            QCOMPARE(card->recordFromCard().toBytes(), expected.toBytes());
-            QCOMPARE(card->lblDesc02->text(), QString());
-        }
-        // Every command opened the archive, creating it when missing, and wrote nothing.
-        QVERIFY(QFile::exists(memberArchivePath()));
-        QCOMPARE(archiveSize(), records * 3189);
     }
 
     void navigationLoadsEachRecordsPhoto()
@@ -362,19 +242,6 @@ private Q_SLOTS:
         QVERIFY(messages.shown.isEmpty());
     }
 
-    void duplicateNeedsASavedCard()
-    {
-        MessageRecorder messages;
-        fillRequired(card);
-        card->lblFile01->setText(QStringLiteral("a.pdf"));
-        card->cmdDuplica->click();
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(messages.lastText(), kDuplicateUnsaved);
-        QCOMPARE(card->lblFile01->text(), QStringLiteral("a.pdf"));
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
-    }
-
     void duplicateThenSaveAppendsACopy()
     {
         writeArchive(5);
@@ -398,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(card->txtTessera->text(), QStringLiteral("T-5"));
 
         card->cmdSalva->click();
-        QCOMPARE(messages.lastText(), kAppended);
+        QCOMPARE(messages.lastText(), kInserted);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("6"));
         TSchedaIscritto copy = member(5);
         copy.File01.clear();
@@ -428,7 +295,7 @@ private Q_SLOTS:
         clickCommand(command);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(card->lblPosizione->text(), QString());
         QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
         QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
@@ -443,7 +310,7 @@ private Q_SLOTS:
         card->lblPosizione->setText(QStringLiteral("7"));
         card->cmdSalva->click();
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 2 * 3189);
         QVERIFY(!QFile::exists(*photoPathFor(QStringLiteral("7"))));
     }
@@ -462,7 +329,7 @@ private Q_SLOTS:
         // save, and the card keeps it for the next Save.
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
-        QCOMPARE(messages.lastText(), kAccess);
+        QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 3189);
         QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
         QVERIFY(card->imgFoto->bitmap() == filled(Qt::red));
@@ -541,38 +408,6 @@ private Q_SLOTS:
         QCOMPARE(pickers, 0);
     }
 
-    void dateFieldsOpenThePickerWithTheirMode_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("certificate") << "txtStudio" << "tiratori_studio";
-        QTest::newRow("card release") << "txtInizioTes" << "tiratori_iniziotes";
-        QTest::newRow("card expiry") << "txtFineTes" << "tiratori_finetes";
-    }
-    void dateFieldsOpenThePickerWithTheirMode()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, mode);
-        auto* edit = card->findChild<QLineEdit*>(field);
-        QStringList modes;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
-            modes.append(picker ? picker->lblMemory->text() : QString());
-            if (!picker)
-                return int(QDialog::Rejected);
-            picker->calAppuntamenti->setSelectedDate(QDate(2026, 9, 30));
-            picker->btnImportaData->click();
-            return picker->result();
-        });
-        QVERIFY(edit->isReadOnly());
-        QTest::keyClick(edit, Qt::Key_X);
-        QCOMPARE(modes, QStringList{mode});
-        QCOMPARE(edit->text(), dateToText(QDate(2026, 9, 30)));
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), QString());
-        QCOMPARE(modes.size(), 1);
-    }
-
     void emailHandsTheQuotedAddressToTheDesktop()
     {
         OpenRecorder opened;
@@ -581,81 +416,6 @@ private Q_SLOTS:
         card->txtEmail->clear();
         card->btnEmail->click();
         QCOMPARE(opened.opened, (QStringList{QStringLiteral("\"mailto:socio@palestra.it\""), QStringLiteral("\"mailto:\"")}));
-    }
-
-    void focusButtonTrimsTheName()
-    {
-        card->txtTiratore->setText(QStringLiteral("  Verdi Luca "));
-        card->btnFocus->click();
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Verdi Luca"));
-    }
-
-    void statusHints_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Prepara la schermata per l'inserimento di una nuova scheda.";
-        QTest::newRow("cmdDuplica") << "cmdDuplica" << "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("cmdSalva") << "cmdSalva" << "Salva la scheda in archivio.";
-        QTest::newRow("cmdTrova") << "cmdTrova" << "Trova schede in archivio.";
-        QTest::newRow("cmdFile") << "cmdFile" << "Allega file alla scheda.";
-        QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda.";
-        QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la scheda.";
-        QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("cmdScadCert") << "cmdScadCert" << "Visualizza il riepilogo dei certificati medici scaduti.";
-        QTest::newRow("cmdScadute") << "cmdScadute" << "Visualizza il riepilogo delle tessere scadute.";
-        QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta l'archivio in un file di Microsoft Excel.";
-        QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("btnCaricaFoto") << "btnCaricaFoto" << "Carica una foto esistente.";
-        QTest::newRow("btnWebcam") << "btnWebcam" << "Cattura la foto con una webcam.";
-        QTest::newRow("btnSalvaFoto") << "btnSalvaFoto" << "Salva la foto su disco.";
-        QTest::newRow("btnCancFoto") << "btnCancFoto" << "Cancella la foto.";
-        QTest::newRow("btnZoomFoto") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
-        QTest::newRow("btnCodFisc") << "btnCodFisc" << "Controlla il codice fiscale.";
-        QTest::newRow("btnIMC") << "btnIMC" << "Calcola l'indice di massa corporea in base al peso e alla statura.";
-        QTest::newRow("btnEmail") << "btnEmail" << "Invia una e-mail all'indirizzo indicato.";
-    }
-    void statusHints()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, hint);
-        moveOver(card->findChild<QWidget*>(control));
-        QCOMPARE(card->panInfo->text(), hint);
-        checkStatusLineHolds(card->panInfo, hint);
-        if (QTest::currentTestFailed())
-            return;
-        for (const char* background : {"shpSfondo", "shpPulsanti03", "shpRecord", "imgFoto", "bkgPulsantiFoto"}) {
-            moveOver(card->findChild<QWidget*>(QLatin1String(background)));
-            QCOMPARE(card->panInfo->text(), QString());
-            moveOver(card->findChild<QWidget*>(control));
-        }
-        moveOver(card->txtTiratore);
-        QCOMPARE(card->panInfo->text(), hint);
-    }
-
-    void printCommandsLeaveTheCardAsItIs()
-    {
-        MessageRecorder messages;
-        OpenRecorder opened;
-        QStringList dialogs;
-        ModalAnswerer answer([&](QDialog* dialog) {
-            dialogs.append(dialog->objectName());
-            return int(QDialog::Rejected);
-        });
-        fillRequired(card);
-        const TSchedaIscritto before = card->recordFromCard();
-        for (const char* name : {"cmdStampa", "cmdAnteprima"})
-            clickCommand(QLatin1String(name));
-        QVERIFY(messages.shown.isEmpty());
-        QVERIFY(opened.opened.isEmpty());
-        QCOMPARE(dialogs, (QStringList{QStringLiteral("frmStampaTiratori"), QStringLiteral("frmAnteprimaTiratori")}));
-        QCOMPARE(card->recordFromCard().toBytes(), before.toBytes());
-        QVERIFY(!QFile::exists(memberArchivePath()));
-        QVERIFY(card->isVisible());
     }
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lessons/Corsi.h"
+#include "storage/SchedaLezione.h"
+
+#include <QFile>
+#include <QString>
+
+namespace lessons_test {
+
+// A lesson as a course file holds it; k tells lessons apart.
+inline TSchedaLezione lessonNumber(int k)
+{
+    TSchedaLezione lesson;
+    lesson.Tipo = QStringLiteral("Lezione %1").arg(k);
+    lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
+    lesson.OraInizio = QStringLiteral("18:00");
+    lesson.OraFine = QStringLiteral("19:00");
+    lesson.Istruttore = QStringLiteral("Marta");
+    lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
+    lesson.Totale = QString::number(k);
+    lesson.Location = QStringLiteral("Sala %1").arg(k);
+    lesson.Note = QString();
+    lesson.Confermata = TSchedaLezione::confirmationText(true);
+    return lesson;
+}
+
+// Replaces the course file with lessons 1 to count; false if it cannot be written.
+inline bool writeLessons(const QString& courseFile, int count)
+{
+    QFile file(courseFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (int k = 1; k <= count; ++k)
+        file.write(lessonNumber(k).toBytes());
+    return true;
+}
+
+// A lesson that Save accepts, with blanks, a no-break space and an accented
+// letter that must reach the file as typed.
+inline void fillValidLesson(TfrmCorsi* w)
+{
+    w->txtTipo->setText(QStringLiteral("  Pilates"));
+    w->txtData->setText(QStringLiteral("07/03/2025"));
+    w->txtOraInizio->setText(QStringLiteral("9.30"));
+    w->txtOraFine->setText(QStringLiteral("10:30"));
+    w->txtIstruttore->setText(QStringLiteral("Giulia "));
+    // A no-break space, as a name may hold, is a character of its own.
+    w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
+    w->txtTotale->setText(QStringLiteral("12"));
+    w->txtLocation->setText(QStringLiteral("Sala è"));
+    w->txtNote->setText(QStringLiteral("Portare il tappetino"));
+    w->chkConfermata->setChecked(true);
+}
+
+}
