@@ -24,9 +24,9 @@
 // One record card as the shared card tests see it: the window, its archive
 // and what differs between the archives. A hook that checks reports through
 // QtTest; the caller stops when QTest::currentTestFailed().
-class RecordCard {
+class CardUnderTest {
 public:
-    virtual ~RecordCard() = default;
+    virtual ~CardUnderTest() = default;
 
     virtual QWidget* window() const = 0;
     virtual QLabel* position() const = 0;
@@ -67,7 +67,7 @@ public:
 };
 
 // The lesson card of a course whose file is empty, reached from the launcher.
-class LessonCardUnderTest final : public RecordCard {
+class LessonCardUnderTest final : public CardUnderTest {
 public:
     // Opens the card; QTest::currentTestFailed() tells whether it failed.
     void open()
@@ -130,7 +130,7 @@ private:
 };
 
 // The member card reached from the launcher, with no archive yet.
-class MemberCardUnderTest final : public RecordCard {
+class MemberCardUnderTest final : public CardUnderTest {
 public:
     void open()
     {

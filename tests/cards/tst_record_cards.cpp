@@ -36,7 +36,7 @@ void pointAt(QWidget* widget)
 class TestRecordCards : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<RecordCard> c;
+    std::unique_ptr<CardUnderTest> c;
 
     // Opens the row's card; false (and a failure) when it did not open.
     bool openCard()
