@@ -30,8 +30,10 @@ void removeStaleTemporaries(const QString& path)
     const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(target.fileName())
                                        + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
-    const QFileInfoList siblings =
-        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // The name filter keeps a folder of many files (the photos) from being
+    // looked at file by file on every write; the pattern decides.
+    const QFileInfoList siblings = target.dir().entryInfoList(
+        {target.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& sibling : siblings) {
         if (temporary.match(sibling.fileName()).hasMatch() && sibling.lastModified().toUTC() < staleBefore)
             QFile::remove(sibling.filePath());
