@@ -58,7 +58,7 @@ void TfrmAvvio::imgApp03Click()
 void TfrmAvvio::imgInfoClick()
 {
     auto* info = new TfrmInfo(this);
-    info->lnkWeb->setText(kMakerEmail);
+    info->setAddress(kMakerEmail);
     showModal(info);
     delete info;
 }
@@ -66,7 +66,7 @@ void TfrmAvvio::imgInfoClick()
 void TfrmAvvio::imgCreditiClick()
 {
     auto* splash = new TfrmSplash(this);
-    splash->lnkWeb->setText(kMakerSite);
+    splash->setAddress(kMakerSite);
     showModal(splash);
     delete splash;
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The home screen: its tiles lead to the three working screens.
-class TfrmAvvio : public QWidget, public Ui::TfrmAvvio {
+class TfrmAvvio : public QWidget, private Ui::TfrmAvvio {
 public:
     explicit TfrmAvvio(QWidget* parent = nullptr);
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // Replaces the stored password after checking the old one.
-class TfrmCambiaPassword : public QWidget, public Ui::TfrmCambiaPassword {
+class TfrmCambiaPassword : public QWidget, private Ui::TfrmCambiaPassword {
 public:
     explicit TfrmCambiaPassword(QWidget* parent = nullptr);
 

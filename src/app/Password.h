@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The login window, the program's main window.
-class TfrmPassword : public QWidget, public Ui::TfrmPassword {
+class TfrmPassword : public QWidget, private Ui::TfrmPassword {
 public:
     // Back to the login with an empty password field that has the focus.
     void clearPassword()

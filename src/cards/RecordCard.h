@@ -40,7 +40,7 @@ struct CardDescription {
 // both archives' cards do alike; the archive's window describes its file and
 // fills in what only it does.
 template <typename Form, typename Record>
-class RecordCard : public QWidget, public Form {
+class RecordCard : public QWidget, protected Form {
 public:
     void cmdNuovoClick() { prepareNewCard(); }
     void cmdDuplicaClick()

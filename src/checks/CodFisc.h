@@ -7,7 +7,7 @@
 // Tells whether a tax code carries the right control character. It gives
 // nothing back to the window that opened it: its verdict is its only output,
 // and it closes after giving one.
-class TfrmCodFisc : public QDialog, public Ui::TfrmCodFisc {
+class TfrmCodFisc : public QDialog, private Ui::TfrmCodFisc {
 public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
     // The code to check, as the card holds it.

@@ -12,7 +12,7 @@ class QKeyEvent;
 // Works out the body-mass index from a weight and a height and names its
 // weight class, for women or for men. Nothing is stored and nothing goes back
 // to the window that opened it.
-class TfrmImc : public QDialog, public Ui::TfrmImc {
+class TfrmImc : public QDialog, private Ui::TfrmImc {
 public:
     explicit TfrmImc(QWidget* parent = nullptr);
     // The weight and height the card holds, to start from.

@@ -7,7 +7,7 @@
 // Tells whether a VAT number carries the right check digit and, when it
 // does, which office issued it. It gives nothing back to the window that
 // opened it, and closes after giving its verdict.
-class TfrmPartitaIva : public QDialog, public Ui::TfrmPartitaIva {
+class TfrmPartitaIva : public QDialog, private Ui::TfrmPartitaIva {
 public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
     // The code to check, as the card holds it.

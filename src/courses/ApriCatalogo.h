@@ -7,7 +7,7 @@
 #include <functional>
 
 // The list of courses: opens one in the lesson card or deletes one.
-class TfrmApriCatalogo : public QWidget, public Ui::TfrmApriCatalogo {
+class TfrmApriCatalogo : public QWidget, private Ui::TfrmApriCatalogo {
 public:
     explicit TfrmApriCatalogo(QWidget* parent = nullptr);
 

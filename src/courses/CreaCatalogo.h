@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // The creation of a new course: an empty course file named after it.
-class TfrmCreaCatalogo : public QWidget, public Ui::TfrmCreaCatalogo {
+class TfrmCreaCatalogo : public QWidget, private Ui::TfrmCreaCatalogo {
 public:
     explicit TfrmCreaCatalogo(QWidget* parent = nullptr);
 

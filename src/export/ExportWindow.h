@@ -45,7 +45,7 @@ struct ExportWindowDescription {
 // the program folder. `Form` is the window's own layout (panContainer,
 // shpSfondo, shpInfo, grdRecords, panInfo and the three commands).
 template <typename Form>
-class TExportWindow : public QDialog, public Form {
+class TExportWindow : public QDialog, protected Form {
 public:
     void FormShow() { m_records->setTable(loadArchiveTable(m_archiveFile, m_records->archive())); }
     void cmdEsportaClick() { exportGrid(this->grdRecords, *m_records); }

@@ -57,7 +57,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
     onFieldExit(txtTotale, [this] { txtTotale->setText(normalisedTotal(txtTotale->text())); });
 
     installStatusHints(panInfo,
-                       cardHints(*this, cmdExcel,
+                       cardHints<Ui::TfrmCorsi>(*this, cmdExcel,
                                  {
                                    {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
                                    {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},

@@ -31,7 +31,7 @@ struct ListPrintTitles {
 // caller and closes the window. A window adds what showing it does and what
 // its double-click does with a record.
 template <typename Layout>
-class ResultListWindow : public QDialog, public Layout {
+class ResultListWindow : public QDialog, protected Layout {
 public:
     void btnTrovaClick() { m_list->find(); }
     void btnStampaClick() { printListReport(m_print.reportName, printTitle(), m_list->lines(), this); }

@@ -10,7 +10,7 @@
 // Edits the three attachments of the member card that opened it: choosing a
 // file copies it into the attachments folder at once; the slots go back to
 // the card only through "Applica e chiudi", in mode "tiratori".
-class TfrmAllegaCartella : public QDialog, public Ui::TfrmAllegaCartella {
+class TfrmAllegaCartella : public QDialog, private Ui::TfrmAllegaCartella {
 public:
     explicit TfrmAllegaCartella(QWidget* parent = nullptr);
 

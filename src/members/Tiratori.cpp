@@ -112,7 +112,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent)
     });
 
     installStatusHints(panInfo,
-                       cardHints(*this, cmdEsporta,
+                       cardHints<Ui::TfrmTiratori>(*this, cmdEsporta,
                                  {
                                    {cmdSalva, QStringLiteral("Salva la scheda in archivio.")},
                                    {cmdFile, QStringLiteral("Allega file alla scheda.")},

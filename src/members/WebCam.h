@@ -11,7 +11,7 @@ class FrameSource;
 
 // Takes a photo with the camera; in mode "euro_01" the captured photo is
 // handed to the member card that opened the window.
-class TfrmWebCam : public QDialog, public Ui::TfrmWebCam {
+class TfrmWebCam : public QDialog, private Ui::TfrmWebCam {
 public:
     explicit TfrmWebCam(QWidget* parent = nullptr);
     ~TfrmWebCam() override;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 // The card's photo on the whole screen; a click closes it.
-class TfrmZoom : public QDialog, public Ui::TfrmZoom {
+class TfrmZoom : public QDialog, private Ui::TfrmZoom {
 public:
     explicit TfrmZoom(QWidget* parent = nullptr);
     // The card's photo, to show at full size.

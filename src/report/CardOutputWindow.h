@@ -16,7 +16,7 @@
 // (builds the card's page and previews or prints it as one guarded step,
 // report/CardOutput.h). A card's windows add how its page is built.
 template <typename Layout>
-class CardOutputWindow : public QDialog, public Layout {
+class CardOutputWindow : public QDialog, protected Layout {
 public:
     void btnAnnullaClick() { close(); }
     void btnStampaClick()

@@ -9,7 +9,7 @@
 // The date picker: hands the picked date, as date text, to the field that
 // opened it. The mode word in lblMemory says which field that is; the picker
 // does nothing for a word it does not know.
-class TfrmCalendario : public QDialog, public Ui::TfrmCalendario {
+class TfrmCalendario : public QDialog, private Ui::TfrmCalendario {
 public:
     explicit TfrmCalendario(QWidget* parent = nullptr);
 

@@ -45,11 +45,16 @@ void TfrmGuida::lnkWebMouseUp()
     colourLink(lnkWeb, kLinkColour);
 }
 
+void TfrmGuida::setPage(HelpPage page)
+{
+    lblTitolo->setText(helpPageTitle(page));
+    txtGuida->setPlainText(helpPageText(helpParagraphs(page)));
+}
+
 void showHelpPage(QWidget* owner, HelpPage page)
 {
     auto* help = new TfrmGuida(owner);
-    help->lblTitolo->setText(helpPageTitle(page));
-    help->txtGuida->setPlainText(helpPageText(helpParagraphs(page)));
+    help->setPage(page);
     showModal(help);
     delete help;
 }

@@ -7,9 +7,12 @@
 
 // The help window: a page title and its text, chosen by the window that
 // opens it, and a link to the manual "Guida.pdf" in the program folder.
-class TfrmGuida : public QDialog, public Ui::TfrmGuida {
+class TfrmGuida : public QDialog, private Ui::TfrmGuida {
 public:
     explicit TfrmGuida(QWidget* parent = nullptr);
+
+    // Fills the title and the text from `page`.
+    void setPage(HelpPage page);
 
     void btnChiudiClick();
     void lnkWebClick();

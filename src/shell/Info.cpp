@@ -20,6 +20,11 @@ void TfrmInfo::btnChiudiClick()
     accept();
 }
 
+void TfrmInfo::setAddress(const QString& address)
+{
+    lnkWeb->setText(address);
+}
+
 void TfrmInfo::lnkWebClick()
 {
     colourLink(lnkWeb, kLinkColour);

@@ -5,11 +5,14 @@
 #include <QDialog>
 
 // The information window: what the program is, and the maker's e-mail
-// address as a link that starts a new message. The caller writes the
-// address into lnkWeb before showing the window.
-class TfrmInfo : public QDialog, public Ui::TfrmInfo {
+// address as a link that starts a new message. The caller gives the
+// address through setAddress before showing the window.
+class TfrmInfo : public QDialog, private Ui::TfrmInfo {
 public:
     explicit TfrmInfo(QWidget* parent = nullptr);
+
+    // The address the link shows and opens.
+    void setAddress(const QString& address);
 
     void btnChiudiClick();
     void lnkWebClick();

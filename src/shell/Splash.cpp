@@ -21,6 +21,11 @@ void TfrmSplash::btnChiudiClick()
 }
 
 // A web address goes to the desktop as it is, without quotes.
+void TfrmSplash::setAddress(const QString& address)
+{
+    lnkWeb->setText(address);
+}
+
 void TfrmSplash::lnkWebClick()
 {
     colourLink(lnkWeb, kLinkColour);

@@ -4,12 +4,13 @@
 #include "app/WindowSet.h"
 #include "lessons/Corsi.h"
 #include "lessons/LessonTestSupport.h"
-#include "members/MemberTestSupport.h"
 #include "members/MemberFiles.h"
+#include "members/MemberTestSupport.h"
 #include "members/Tiratori.h"
 #include "shell/Screens.h"
 #include "storage/SchedaLezione.h"
 #include "support/CourseRoad.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QAbstractButton>
@@ -81,8 +82,8 @@ public:
     }
 
     QWidget* window() const override { return w; }
-    QLabel* position() const override { return w->lblPosizione; }
-    QLabel* statusLine() const override { return w->panInfo; }
+    QLabel* position() const override { return ui<QLabel>(w, "lblPosizione"); }
+    QLabel* statusLine() const override { return ui<QLabel>(w, "panInfo"); }
     QString archivePath() const override { return m_program->folder.path(QStringLiteral("Yoga base.gym")); }
     int recordSize() const override { return TSchedaLezione::Size; }
 
@@ -90,30 +91,30 @@ public:
     void fillValid() override { lessons_test::fillValidLesson(w); }
     void typeUnsaved() override
     {
-        w->txtTipo->setText(QStringLiteral("typed, not saved"));
-        w->txtData->setText(QStringLiteral("01/01/2026"));
-        w->chkConfermata->setChecked(true);
+        ui<QLineEdit>(w, "txtTipo")->setText(QStringLiteral("typed, not saved"));
+        ui<QLineEdit>(w, "txtData")->setText(QStringLiteral("01/01/2026"));
+        ui<QCheckBox>(w, "chkConfermata")->setChecked(true);
     }
     void checkUnsavedKept() override
     {
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("typed, not saved"));
-        QCOMPARE(w->txtData->text(), QStringLiteral("01/01/2026"));
-        QVERIFY(w->chkConfermata->isChecked());
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("typed, not saved"));
+        QCOMPARE(ui<QLineEdit>(w, "txtData")->text(), QStringLiteral("01/01/2026"));
+        QVERIFY(ui<QCheckBox>(w, "chkConfermata")->isChecked());
     }
-    void checkLoaded(int k) override { QCOMPARE(w->txtTipo->text(), QStringLiteral("Lezione %1").arg(k)); }
+    void checkLoaded(int k) override { QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("Lezione %1").arg(k)); }
     QByteArray recordOnCard() const override
     {
         // Every field the card shows, as the user left it.
         QStringList texts;
-        for (QLineEdit* edit : {w->txtTipo, w->txtData, w->txtOraInizio, w->txtOraFine, w->txtIstruttore,
-                                w->txtTotale, w->txtLocation, w->txtNote})
+        for (QLineEdit* edit : {ui<QLineEdit>(w, "txtTipo"), ui<QLineEdit>(w, "txtData"), ui<QLineEdit>(w, "txtOraInizio"), ui<QLineEdit>(w, "txtOraFine"), ui<QLineEdit>(w, "txtIstruttore"),
+                                ui<QLineEdit>(w, "txtTotale"), ui<QLineEdit>(w, "txtLocation"), ui<QLineEdit>(w, "txtNote")})
             texts.append(edit->text());
-        texts.append(w->txtPartecipanti->toPlainText());
-        texts.append(w->chkConfermata->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear"));
+        texts.append(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText());
+        texts.append(ui<QCheckBox>(w, "chkConfermata")->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear"));
         return texts.join(QLatin1Char('|')).toUtf8();
     }
     void checkArchiveAsOpened() override { QCOMPARE(archiveSize(), 0); }
-    void focusElsewhere() override { w->txtNote->setFocus(); }
+    void focusElsewhere() override { ui<QLineEdit>(w, "txtNote")->setFocus(); }
     void prepareForPointing() override
     {
         // The offscreen screen is narrower than the card's panel: the window
@@ -122,7 +123,7 @@ public:
         w->resize(1100, 760);
     }
     QStringList backgrounds() const override { return {QStringLiteral("shpSfondo01")}; }
-    QWidget* firstField() const override { return w->txtTipo; }
+    QWidget* firstField() const override { return ui<QLineEdit>(w, "txtTipo"); }
 
 private:
     std::unique_ptr<WindowSetFixture> m_program;
@@ -137,13 +138,13 @@ public:
         m_program = std::make_unique<WindowSetFixture>(QDate(2026, 5, 20));
         card = frmTiratori();
         showScreen(frmAvvio());
-        frmAvvio()->imgApp01->click();
+        ui<QToolButton>(frmAvvio(), "imgApp01")->click();
         QVERIFY(QTest::qWaitForWindowActive(card));
     }
 
     QWidget* window() const override { return card; }
-    QLabel* position() const override { return card->lblPosizione; }
-    QLabel* statusLine() const override { return card->panInfo; }
+    QLabel* position() const override { return ui<QLabel>(card, "lblPosizione"); }
+    QLabel* statusLine() const override { return ui<QLabel>(card, "panInfo"); }
     QString archivePath() const override { return memberArchivePath(); }
     int recordSize() const override { return TSchedaIscritto::Size; }
 
@@ -157,19 +158,19 @@ public:
     void typeUnsaved() override
     {
         members_test::fillRequired(card);
-        card->txtTiratore->setText(QStringLiteral("non salvato"));
-        card->lblDesc02->setText(QStringLiteral("non salvato"));
-        card->lblFile01->setText(QStringLiteral("a.pdf"));
+        ui<QLineEdit>(card, "txtTiratore")->setText(QStringLiteral("non salvato"));
+        ui<QLabel>(card, "lblDesc02")->setText(QStringLiteral("non salvato"));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("a.pdf"));
     }
     void checkUnsavedKept() override
     {
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("non salvato"));
-        QCOMPARE(card->lblFile01->text(), QStringLiteral("a.pdf"));
+        QCOMPARE(ui<QLineEdit>(card, "txtTiratore")->text(), QStringLiteral("non salvato"));
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), QStringLiteral("a.pdf"));
     }
     void checkLoaded(int k) override
     {
         QCOMPARE(card->recordFromCard().toBytes(), members_test::member(k).toBytes());
-        QCOMPARE(card->lblDesc02->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "lblDesc02")->text(), QString());
     }
     QByteArray recordOnCard() const override { return card->recordFromCard().toBytes(); }
     void checkArchiveAsOpened() override { QVERIFY(!QFile::exists(memberArchivePath())); }
@@ -179,7 +180,7 @@ public:
         return {QStringLiteral("shpSfondo"), QStringLiteral("shpPulsanti03"), QStringLiteral("shpRecord"),
                 QStringLiteral("imgFoto"), QStringLiteral("bkgPulsantiFoto")};
     }
-    QWidget* firstField() const override { return card->txtTiratore; }
+    QWidget* firstField() const override { return ui<QLineEdit>(card, "txtTiratore"); }
 
 private:
     std::unique_ptr<WindowSetFixture> m_program;

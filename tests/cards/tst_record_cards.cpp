@@ -1,8 +1,9 @@
 #include "RecordCards.h"
+#include "support/WindowControls.h"
 
 #include "shell/Calendario.h"
-#include "support/CardMessages.h"
 #include "shell/FormatSettings.h"
+#include "support/CardMessages.h"
 #include "support/StatusLine.h"
 #include "support/TestSeams.h"
 
@@ -72,51 +73,125 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("card");
         QTest::addColumn<int>("records");
-        QTest::addColumn<QString>("shown");     // lblPosizione before
+        QTest::addColumn<QString>("shown");  // lblPosizione before
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("position");  // lblPosizione after
         QTest::addColumn<int>("loaded");        // record filled in, 0: card untouched
         QTest::addColumn<QString>("message");
         const QString none;
         const QString& l = kLesson;
-        cardRow(l, "first, empty file") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
-        cardRow(l, "first, empty file keeps position") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
-        cardRow(l, "first, new card") << 6 << "" << "cmdPrimo" << "1" << 1 << none;
-        cardRow(l, "first, lesson shown") << 6 << "4" << "cmdPrimo" << "1" << 1 << none;
-        cardRow(l, "previous, empty file") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
-        cardRow(l, "previous, empty file keeps position") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
-        cardRow(l, "previous, empty file at 1: nothing") << 0 << "1" << "cmdIndietro" << "1" << 0 << none;
-        cardRow(l, "previous, new card") << 6 << "" << "cmdIndietro" << "1" << 1 << none;
-        cardRow(l, "previous, lesson 1: nothing") << 6 << "1" << "cmdIndietro" << "1" << 0 << none;
-        cardRow(l, "previous, lesson 4") << 6 << "4" << "cmdIndietro" << "3" << 3 << none;
-        cardRow(l, "next, empty file") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        cardRow(l, "next, empty file empties position") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        cardRow(l, "next, new card") << 6 << "" << "cmdAvanti" << "1" << 1 << none;
-        cardRow(l, "next, lesson 4") << 6 << "4" << "cmdAvanti" << "5" << 5 << none;
-        cardRow(l, "next, last lesson: nothing") << 6 << "6" << "cmdAvanti" << "6" << 0 << none;
-        cardRow(l, "last, empty file") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
-        cardRow(l, "last, empty file keeps position") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
-        cardRow(l, "last, new card") << 6 << "" << "cmdUltimo" << "6" << 6 << none;
-        cardRow(l, "last, lesson 4") << 6 << "4" << "cmdUltimo" << "6" << 6 << none;
+        cardRow(l, "first, empty file") << 0 << ""
+                                        << "cmdPrimo"
+                                        << "" << 0 << kEmptyArchive;
+        cardRow(l, "first, empty file keeps position") << 0 << "2"
+                                                       << "cmdPrimo"
+                                                       << "2" << 0 << kEmptyArchive;
+        cardRow(l, "first, new card") << 6 << ""
+                                      << "cmdPrimo"
+                                      << "1" << 1 << none;
+        cardRow(l, "first, lesson shown") << 6 << "4"
+                                          << "cmdPrimo"
+                                          << "1" << 1 << none;
+        cardRow(l, "previous, empty file") << 0 << ""
+                                           << "cmdIndietro"
+                                           << "" << 0 << kEmptyArchive;
+        cardRow(l, "previous, empty file keeps position") << 0 << "2"
+                                                          << "cmdIndietro"
+                                                          << "2" << 0 << kEmptyArchive;
+        cardRow(l, "previous, empty file at 1: nothing") << 0 << "1"
+                                                         << "cmdIndietro"
+                                                         << "1" << 0 << none;
+        cardRow(l, "previous, new card") << 6 << ""
+                                         << "cmdIndietro"
+                                         << "1" << 1 << none;
+        cardRow(l, "previous, lesson 1: nothing") << 6 << "1"
+                                                  << "cmdIndietro"
+                                                  << "1" << 0 << none;
+        cardRow(l, "previous, lesson 4") << 6 << "4"
+                                         << "cmdIndietro"
+                                         << "3" << 3 << none;
+        cardRow(l, "next, empty file") << 0 << ""
+                                       << "cmdAvanti"
+                                       << "" << 0 << kEmptyArchive;
+        cardRow(l, "next, empty file empties position") << 0 << "2"
+                                                        << "cmdAvanti"
+                                                        << "" << 0 << kEmptyArchive;
+        cardRow(l, "next, new card") << 6 << ""
+                                     << "cmdAvanti"
+                                     << "1" << 1 << none;
+        cardRow(l, "next, lesson 4") << 6 << "4"
+                                     << "cmdAvanti"
+                                     << "5" << 5 << none;
+        cardRow(l, "next, last lesson: nothing") << 6 << "6"
+                                                 << "cmdAvanti"
+                                                 << "6" << 0 << none;
+        cardRow(l, "last, empty file") << 0 << ""
+                                       << "cmdUltimo"
+                                       << "" << 0 << kEmptyArchive;
+        cardRow(l, "last, empty file keeps position") << 0 << "2"
+                                                      << "cmdUltimo"
+                                                      << "2" << 0 << kEmptyArchive;
+        cardRow(l, "last, new card") << 6 << ""
+                                     << "cmdUltimo"
+                                     << "6" << 6 << none;
+        cardRow(l, "last, lesson 4") << 6 << "4"
+                                     << "cmdUltimo"
+                                     << "6" << 6 << none;
         const QString& m = kMember;
-        cardRow(m, "empty: first") << 0 << "" << "cmdPrimo" << "" << 0 << kEmptyArchive;
-        cardRow(m, "empty: previous") << 0 << "" << "cmdIndietro" << "" << 0 << kEmptyArchive;
-        cardRow(m, "empty: next") << 0 << "" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        cardRow(m, "empty: last") << 0 << "" << "cmdUltimo" << "" << 0 << kEmptyArchive;
-        cardRow(m, "empty, stale 2: first keeps it") << 0 << "2" << "cmdPrimo" << "2" << 0 << kEmptyArchive;
-        cardRow(m, "empty, stale 2: previous keeps it") << 0 << "2" << "cmdIndietro" << "2" << 0 << kEmptyArchive;
-        cardRow(m, "empty, stale 2: next empties it") << 0 << "2" << "cmdAvanti" << "" << 0 << kEmptyArchive;
-        cardRow(m, "empty, stale 2: last keeps it") << 0 << "2" << "cmdUltimo" << "2" << 0 << kEmptyArchive;
-        cardRow(m, "new: first") << 3 << "" << "cmdPrimo" << "1" << 1 << none;
-        cardRow(m, "new: previous") << 3 << "" << "cmdIndietro" << "1" << 1 << none;
-        cardRow(m, "new: next") << 3 << "" << "cmdAvanti" << "1" << 1 << none;
-        cardRow(m, "new: last") << 3 << "" << "cmdUltimo" << "3" << 3 << none;
-        cardRow(m, "3: first") << 3 << "3" << "cmdPrimo" << "1" << 1 << none;
-        cardRow(m, "1: previous does nothing") << 3 << "1" << "cmdIndietro" << "1" << 0 << none;
-        cardRow(m, "3: previous") << 3 << "3" << "cmdIndietro" << "2" << 2 << none;
-        cardRow(m, "2: next") << 3 << "2" << "cmdAvanti" << "3" << 3 << none;
-        cardRow(m, "3: next does nothing") << 3 << "3" << "cmdAvanti" << "3" << 0 << none;
-        cardRow(m, "1: last") << 3 << "1" << "cmdUltimo" << "3" << 3 << none;
+        cardRow(m, "empty: first") << 0 << ""
+                                   << "cmdPrimo"
+                                   << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: previous") << 0 << ""
+                                      << "cmdIndietro"
+                                      << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: next") << 0 << ""
+                                  << "cmdAvanti"
+                                  << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty: last") << 0 << ""
+                                  << "cmdUltimo"
+                                  << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: first keeps it") << 0 << "2"
+                                                     << "cmdPrimo"
+                                                     << "2" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: previous keeps it") << 0 << "2"
+                                                        << "cmdIndietro"
+                                                        << "2" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: next empties it") << 0 << "2"
+                                                      << "cmdAvanti"
+                                                      << "" << 0 << kEmptyArchive;
+        cardRow(m, "empty, stale 2: last keeps it") << 0 << "2"
+                                                    << "cmdUltimo"
+                                                    << "2" << 0 << kEmptyArchive;
+        cardRow(m, "new: first") << 3 << ""
+                                 << "cmdPrimo"
+                                 << "1" << 1 << none;
+        cardRow(m, "new: previous") << 3 << ""
+                                    << "cmdIndietro"
+                                    << "1" << 1 << none;
+        cardRow(m, "new: next") << 3 << ""
+                                << "cmdAvanti"
+                                << "1" << 1 << none;
+        cardRow(m, "new: last") << 3 << ""
+                                << "cmdUltimo"
+                                << "3" << 3 << none;
+        cardRow(m, "3: first") << 3 << "3"
+                               << "cmdPrimo"
+                               << "1" << 1 << none;
+        cardRow(m, "1: previous does nothing") << 3 << "1"
+                                               << "cmdIndietro"
+                                               << "1" << 0 << none;
+        cardRow(m, "3: previous") << 3 << "3"
+                                  << "cmdIndietro"
+                                  << "2" << 2 << none;
+        cardRow(m, "2: next") << 3 << "2"
+                              << "cmdAvanti"
+                              << "3" << 3 << none;
+        cardRow(m, "3: next does nothing") << 3 << "3"
+                                           << "cmdAvanti"
+                                           << "3" << 0 << none;
+        cardRow(m, "1: last") << 3 << "1"
+                              << "cmdUltimo"
+                              << "3" << 3 << none;
     }
     void navigation()
     {
@@ -158,7 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("card");
         QTest::addColumn<int>("records");
         QTest::addColumn<QStringList>("empty");
-        QTest::addColumn<QString>("blank");      // what the emptied fields hold
+        QTest::addColumn<QString>("blank");  // what the emptied fields hold
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("message");
         const QString start = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
@@ -236,10 +311,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        cardRow(kLesson, "preview") << "cmdAnteprima" << "frmAnteprimaLezione";
-        cardRow(kLesson, "print") << "cmdStampa" << "frmStampaLezione";
-        cardRow(kMember, "preview") << "cmdAnteprima" << "frmAnteprimaTiratori";
-        cardRow(kMember, "print") << "cmdStampa" << "frmStampaTiratori";
+        cardRow(kLesson, "preview") << "cmdAnteprima"
+                                    << "frmAnteprimaLezione";
+        cardRow(kLesson, "print") << "cmdStampa"
+                                  << "frmStampaLezione";
+        cardRow(kMember, "preview") << "cmdAnteprima"
+                                    << "frmAnteprimaTiratori";
+        cardRow(kMember, "print") << "cmdStampa"
+                                  << "frmStampaTiratori";
     }
     void printCommandsLeaveTheCardAsItIs()
     {
@@ -346,10 +425,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QDate>("picked");
-        cardRow(kLesson, "date") << "txtData" << "corsi_data" << QDate(2025, 3, 7);
-        cardRow(kMember, "certificate") << "txtStudio" << "tiratori_studio" << QDate(2026, 9, 30);
-        cardRow(kMember, "card release") << "txtInizioTes" << "tiratori_iniziotes" << QDate(2026, 9, 30);
-        cardRow(kMember, "card expiry") << "txtFineTes" << "tiratori_finetes" << QDate(2026, 9, 30);
+        cardRow(kLesson, "date") << "txtData"
+                                 << "corsi_data" << QDate(2025, 3, 7);
+        cardRow(kMember, "certificate") << "txtStudio"
+                                        << "tiratori_studio" << QDate(2026, 9, 30);
+        cardRow(kMember, "card release") << "txtInizioTes"
+                                         << "tiratori_iniziotes" << QDate(2026, 9, 30);
+        cardRow(kMember, "card expiry") << "txtFineTes"
+                                        << "tiratori_finetes" << QDate(2026, 9, 30);
     }
     void dateFieldsOpenThePickerWithTheirMode()
     {
@@ -363,11 +446,11 @@ private Q_SLOTS:
         QStringList modes;
         ModalAnswerer answer([&](QDialog* dialog) {
             auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
-            modes.append(picker ? picker->lblMemory->text() : QString());
+            modes.append(picker ? ui<QLabel>(picker, "lblMemory")->text() : QString());
             if (!picker)
                 return int(QDialog::Rejected);
-            picker->calAppuntamenti->setSelectedDate(picked);
-            picker->btnImportaData->click();
+            ui<QCalendarWidget>(picker, "calAppuntamenti")->setSelectedDate(picked);
+            ui<QPushButton>(picker, "btnImportaData")->click();
             return picker->result();
         });
         // Any key but the erasing ones opens the picker; those empty the field.
@@ -386,8 +469,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("trimmed");
-        cardRow(kLesson, "type") << "  Yoga \t" << "Yoga";
-        cardRow(kMember, "name") << "  Verdi Luca " << "Verdi Luca";
+        cardRow(kLesson, "type") << "  Yoga \t"
+                                 << "Yoga";
+        cardRow(kMember, "name") << "  Verdi Luca "
+                                 << "Verdi Luca";
     }
     void hiddenFocusButtonTrimsTheFirstField()
     {

@@ -1,9 +1,10 @@
+#include "app/WindowSet.h"
 #include "checks/CodFisc.h"
 #include "checks/Imc.h"
 #include "checks/PartitaIva.h"
 #include "members/Tiratori.h"
-#include "app/WindowSet.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -48,14 +49,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("handed");
-        QTest::newRow("tax code") << "RSSMRA85T10A562S" << "frmCodFisc" << "RSSMRA85T10A562S";
-        QTest::newRow("empty") << "" << "frmCodFisc" << "";
-        QTest::newRow("blanks only") << "   " << "frmCodFisc" << "";
-        QTest::newRow("digits") << " 00000000018 " << "frmPartitaIva" << "00000000018";
+        QTest::newRow("tax code") << "RSSMRA85T10A562S"
+                                  << "frmCodFisc"
+                                  << "RSSMRA85T10A562S";
+        QTest::newRow("empty") << ""
+                               << "frmCodFisc"
+                               << "";
+        QTest::newRow("blanks only") << "   "
+                                     << "frmCodFisc"
+                                     << "";
+        QTest::newRow("digits") << " 00000000018 "
+                                << "frmPartitaIva"
+                                << "00000000018";
         // The VAT check judges what the card holds: too many digits give its
         // length warning, never a verdict on the first eleven.
-        QTest::newRow("sixteen digits") << "1234567890123456" << "frmPartitaIva" << "1234567890123456";
-        QTest::newRow("digits and a letter") << "0000000001A" << "frmCodFisc" << "0000000001A";
+        QTest::newRow("sixteen digits") << "1234567890123456"
+                                        << "frmPartitaIva"
+                                        << "1234567890123456";
+        QTest::newRow("digits and a letter") << "0000000001A"
+                                             << "frmCodFisc"
+                                             << "0000000001A";
     }
     void cardOpensTheTaxCodeOrTheVatCheck()
     {
@@ -64,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, handed);
         TfrmTiratori* card = frmTiratori();
         QVERIFY(WindowSetFixture::open(card));
-        card->txtCodFisc->setText(field);
+        ui<QLineEdit>(card, "txtCodFisc")->setText(field);
         QStringList shown;
         QPointer<QDialog> dialog;
         ModalAnswerer answer([&](QDialog* d) {
@@ -75,10 +88,10 @@ private Q_SLOTS:
             shown.append(d->parentWidget() == card ? QStringLiteral("owned") : QStringLiteral("not owned"));
             return int(QDialog::Rejected);
         });
-        card->btnCodFisc->click();
+        ui<QToolButton>(card, "btnCodFisc")->click();
         QCOMPARE(shown, (QStringList{window, handed, QStringLiteral("owned")}));
         QVERIFY(dialog.isNull());
-        QCOMPARE(card->txtCodFisc->text(), field);
+        QCOMPARE(ui<QLineEdit>(card, "txtCodFisc")->text(), field);
     }
 
     void taxCodeWindow()
@@ -87,23 +100,23 @@ private Q_SLOTS:
         QCOMPARE(check.objectName(), QStringLiteral("frmCodFisc"));
         QCOMPARE(check.windowTitle(), QStringLiteral(" Controllo codice fiscale"));
         QCOMPARE(check.size(), QSize(478, 254));
-        QCOMPARE(check.lblTitolo->text(), QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."));
-        QCOMPARE(check.btnControlla->text(), QStringLiteral("Controlla"));
-        QCOMPARE(check.btnChiudi->text(), QStringLiteral("Chiudi"));
-        QCOMPARE(check.txtCodFisc->maxLength(), 16);
+        QCOMPARE(ui<QLabel>(check, "lblTitolo")->text(), QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."));
+        QCOMPARE(ui<QPushButton>(check, "btnControlla")->text(), QStringLiteral("Controlla"));
+        QCOMPARE(ui<QPushButton>(check, "btnChiudi")->text(), QStringLiteral("Chiudi"));
+        QCOMPARE(ui<QLineEdit>(check, "txtCodFisc")->maxLength(), 16);
         check.show();
         QVERIFY(QTest::qWaitForWindowActive(&check));
-        QCOMPARE(QApplication::focusWidget(), check.txtCodFisc);
-        QTest::keyClick(check.txtCodFisc, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(check, "txtCodFisc"));
+        QTest::keyClick(ui<QLineEdit>(check, "txtCodFisc"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QPushButton>(check, "btnControlla"));
         {
             // Enter on the command runs the check.
             MessageRecorder messages;
-            QTest::keyClick(check.btnControlla, Qt::Key_Return);
+            QTest::keyClick(ui<QPushButton>(check, "btnControlla"), Qt::Key_Return);
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastText(), kTaxCodeLength);
         }
-        check.btnChiudi->click();
+        ui<QPushButton>(check, "btnChiudi")->click();
         QVERIFY(!check.isVisible());
     }
 
@@ -126,9 +139,9 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmCodFisc check;
         check.show();
-        QTest::keyClicks(check.txtCodFisc, typed);
-        QCOMPARE(check.txtCodFisc->text(), typed.trimmed().toUpper());
-        check.btnControlla->click();
+        QTest::keyClicks(ui<QLineEdit>(check, "txtCodFisc"), typed);
+        QCOMPARE(ui<QLineEdit>(check, "txtCodFisc")->text(), typed.trimmed().toUpper());
+        ui<QPushButton>(check, "btnControlla")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.lastKind()), kind);
         QCOMPARE(messages.lastText(), message);
@@ -140,12 +153,12 @@ private Q_SLOTS:
         // The card hands over its own text; a pasted one is not retyped.
         MessageRecorder messages;
         TfrmCodFisc check;
-        check.txtCodFisc->setText(QStringLiteral("aaaaaaaaaaaaaaai"));
-        check.btnControlla->click();
+        ui<QLineEdit>(check, "txtCodFisc")->setText(QStringLiteral("aaaaaaaaaaaaaaai"));
+        ui<QPushButton>(check, "btnControlla")->click();
         QCOMPARE(messages.lastText(), kTaxCodeValid);
         TfrmCodFisc pasted;
-        pasted.txtCodFisc->setText(QStringLiteral("RSSMRA85 10A562S"));
-        pasted.btnControlla->click();
+        ui<QLineEdit>(pasted, "txtCodFisc")->setText(QStringLiteral("RSSMRA85 10A562S"));
+        ui<QPushButton>(pasted, "btnControlla")->click();
         QCOMPARE(messages.lastText(), kTaxCodeWrong);
     }
 
@@ -162,14 +175,14 @@ private Q_SLOTS:
         TfrmCodFisc check;
         check.show();
         QVERIFY(QTest::qWaitForWindowActive(&check));
-        check.txtCodFisc->setText(text);
-        check.btnChiudi->setFocus();
-        check.btnControlla->click();
+        ui<QLineEdit>(check, "txtCodFisc")->setText(text);
+        ui<QPushButton>(check, "btnChiudi")->setFocus();
+        ui<QPushButton>(check, "btnControlla")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), kTaxCodeLength);
         QVERIFY(check.isVisible());
-        QCOMPARE(QApplication::focusWidget(), check.txtCodFisc);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(check, "txtCodFisc"));
     }
 
     void vatWindowTakesDigitsOnly()
@@ -178,31 +191,31 @@ private Q_SLOTS:
         QCOMPARE(check.objectName(), QStringLiteral("frmPartitaIva"));
         QCOMPARE(check.windowTitle(), QStringLiteral(" Controllo partita IVA"));
         QCOMPARE(check.size(), QSize(480, 254));
-        QCOMPARE(check.lblTitolo->text(), QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."));
+        QCOMPARE(ui<QLabel>(check, "lblTitolo")->text(), QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."));
         check.show();
         QVERIFY(QTest::qWaitForWindowActive(&check));
-        QCOMPARE(QApplication::focusWidget(), check.txtPartitaIva);
-        QTest::keyClicks(check.txtPartitaIva, QStringLiteral("0a1 2-3,4.5"));
-        QCOMPARE(check.txtPartitaIva->text(), QStringLiteral("012345"));
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Home);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Tab);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Left);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Backspace);
-        QCOMPARE(check.txtPartitaIva->text(), QStringLiteral("01235"));
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Left);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Delete);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Right);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_9);
-        QCOMPARE(check.txtPartitaIva->text(), QStringLiteral("01259"));
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(check, "txtPartitaIva"));
+        QTest::keyClicks(ui<QLineEdit>(check, "txtPartitaIva"), QStringLiteral("0a1 2-3,4.5"));
+        QCOMPARE(ui<QLineEdit>(check, "txtPartitaIva")->text(), QStringLiteral("012345"));
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Home);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Tab);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Left);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Backspace);
+        QCOMPARE(ui<QLineEdit>(check, "txtPartitaIva")->text(), QStringLiteral("01235"));
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Left);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Delete);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Right);
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_9);
+        QCOMPARE(ui<QLineEdit>(check, "txtPartitaIva")->text(), QStringLiteral("01259"));
         // No more than eleven digits can be typed.
-        QTest::keyClicks(check.txtPartitaIva, QStringLiteral("123456789"));
-        QCOMPARE(check.txtPartitaIva->text(), QStringLiteral("01259123456"));
-        QCOMPARE(QApplication::focusWidget(), check.txtPartitaIva);
-        QTest::keyClick(check.txtPartitaIva, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), check.btnControlla);
+        QTest::keyClicks(ui<QLineEdit>(check, "txtPartitaIva"), QStringLiteral("123456789"));
+        QCOMPARE(ui<QLineEdit>(check, "txtPartitaIva")->text(), QStringLiteral("01259123456"));
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(check, "txtPartitaIva"));
+        QTest::keyClick(ui<QLineEdit>(check, "txtPartitaIva"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QPushButton>(check, "btnControlla"));
         // Enter on the command runs the check.
         MessageRecorder messages;
-        QTest::keyClick(check.btnControlla, Qt::Key_Return);
+        QTest::keyClick(ui<QPushButton>(check, "btnControlla"), Qt::Key_Return);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), kVatWrong);
@@ -228,8 +241,8 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmPartitaIva check;
         check.show();
-        check.txtPartitaIva->setText(number);
-        check.btnControlla->click();
+        ui<QLineEdit>(check, "txtPartitaIva")->setText(number);
+        ui<QPushButton>(check, "btnControlla")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.lastKind()), kind);
         QCOMPARE(messages.lastText(), message);
@@ -250,23 +263,23 @@ private Q_SLOTS:
         TfrmPartitaIva check;
         check.show();
         QVERIFY(QTest::qWaitForWindowActive(&check));
-        check.txtPartitaIva->setText(number);
-        QCOMPARE(check.txtPartitaIva->text(), number);
-        check.btnChiudi->setFocus();
-        check.btnControlla->click();
+        ui<QLineEdit>(check, "txtPartitaIva")->setText(number);
+        QCOMPARE(ui<QLineEdit>(check, "txtPartitaIva")->text(), number);
+        ui<QPushButton>(check, "btnChiudi")->setFocus();
+        ui<QPushButton>(check, "btnControlla")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), kVatLength);
         QVERIFY(check.isVisible());
-        QCOMPARE(QApplication::focusWidget(), check.txtPartitaIva);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(check, "txtPartitaIva"));
     }
 
     void cardHandsWeightAndHeightToTheIndex()
     {
         TfrmTiratori* card = frmTiratori();
         QVERIFY(WindowSetFixture::open(card));
-        card->txtGruppo->setText(QStringLiteral("70"));
-        card->txtProfessione->setText(QStringLiteral("175 "));
+        ui<QLineEdit>(card, "txtGruppo")->setText(QStringLiteral("70"));
+        ui<QLineEdit>(card, "txtProfessione")->setText(QStringLiteral("175 "));
         QStringList seen;
         QPointer<QDialog> shown;
         ModalAnswerer answer([&](QDialog* dialog) {
@@ -274,17 +287,17 @@ private Q_SLOTS:
             auto* bmi = dynamic_cast<TfrmImc*>(dialog);
             if (!bmi)
                 return int(QDialog::Rejected);
-            seen = {bmi->txtPeso->text(), bmi->txtStatura->text()};
-            bmi->btnDonna->click();
-            seen.append(bmi->txtImc->text());
-            seen.append(bmi->repDonna->text());
-            bmi->btnChiudi->click();
+            seen = {ui<QLineEdit>(bmi, "txtPeso")->text(), ui<QLineEdit>(bmi, "txtStatura")->text()};
+            ui<QPushButton>(bmi, "btnDonna")->click();
+            seen.append(ui<QLineEdit>(bmi, "txtImc")->text());
+            seen.append(ui<QLabel>(bmi, "repDonna")->text());
+            ui<QPushButton>(bmi, "btnChiudi")->click();
             return bmi->result();
         });
-        card->btnIMC->click();
+        ui<QToolButton>(card, "btnIMC")->click();
         QCOMPARE(seen, (QStringList{QStringLiteral("70"), QStringLiteral("175"), QStringLiteral("22,86"), kNormal}));
         QVERIFY(shown.isNull());
-        QCOMPARE(card->txtGruppo->text(), QStringLiteral("70"));
+        QCOMPARE(ui<QLineEdit>(card, "txtGruppo")->text(), QStringLiteral("70"));
     }
 
     void indexWindow()
@@ -293,17 +306,17 @@ private Q_SLOTS:
         QCOMPARE(bmi.objectName(), QStringLiteral("frmImc"));
         QCOMPARE(bmi.windowTitle(), QStringLiteral(" Calcolo Indice di Massa Corporea"));
         QCOMPARE(bmi.size(), QSize(730, 638));
-        QCOMPARE(bmi.panContainer->geometry(), QRect(15, 15, 700, 562));
-        QCOMPARE(bmi.btnAnnulla->geometry(), QRect(15, 590, 204, 30));
-        QCOMPARE(bmi.btnAnnulla->text(), QStringLiteral("Nuovo calcolo"));
-        QCOMPARE(bmi.btnChiudi->geometry(), QRect(511, 590, 204, 30));
-        QCOMPARE(bmi.btnDonna->text(), QStringLiteral("Calcola I.M.C. per donna"));
-        QCOMPARE(bmi.btnUomo->text(), QStringLiteral("Calcola I.M.C. per uomo"));
-        QCOMPARE(bmi.txtPeso->maxLength(), 8);
-        QCOMPARE(bmi.txtStatura->maxLength(), 8);
-        QVERIFY(bmi.txtImc->isReadOnly());
+        QCOMPARE(ui<QWidget>(bmi, "panContainer")->geometry(), QRect(15, 15, 700, 562));
+        QCOMPARE(ui<QPushButton>(bmi, "btnAnnulla")->geometry(), QRect(15, 590, 204, 30));
+        QCOMPARE(ui<QPushButton>(bmi, "btnAnnulla")->text(), QStringLiteral("Nuovo calcolo"));
+        QCOMPARE(ui<QPushButton>(bmi, "btnChiudi")->geometry(), QRect(511, 590, 204, 30));
+        QCOMPARE(ui<QPushButton>(bmi, "btnDonna")->text(), QStringLiteral("Calcola I.M.C. per donna"));
+        QCOMPARE(ui<QPushButton>(bmi, "btnUomo")->text(), QStringLiteral("Calcola I.M.C. per uomo"));
+        QCOMPARE(ui<QLineEdit>(bmi, "txtPeso")->maxLength(), 8);
+        QCOMPARE(ui<QLineEdit>(bmi, "txtStatura")->maxLength(), 8);
+        QVERIFY(ui<QLineEdit>(bmi, "txtImc")->isReadOnly());
         bmi.show();
-        bmi.btnChiudi->click();
+        ui<QPushButton>(bmi, "btnChiudi")->click();
         QVERIFY(!bmi.isVisible());
     }
 
@@ -311,25 +324,25 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         TfrmImc bmi;
-        bmi.txtPeso->setText(QStringLiteral("80"));
-        bmi.txtStatura->setText(QStringLiteral("200"));
-        bmi.btnUomo->click();
-        QCOMPARE(bmi.txtImc->text(), QStringLiteral("20"));
-        QCOMPARE(bmi.repUomo->text(), QStringLiteral("SEI SOTTOPESO!"));
-        QCOMPARE(bmi.repDonna->text(), QString());
-        bmi.btnDonna->click();
-        QCOMPARE(bmi.repDonna->text(), kNormal);
-        QCOMPARE(bmi.repUomo->text(), QString());
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("80"));
+        ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("200"));
+        ui<QPushButton>(bmi, "btnUomo")->click();
+        QCOMPARE(ui<QLineEdit>(bmi, "txtImc")->text(), QStringLiteral("20"));
+        QCOMPARE(ui<QLabel>(bmi, "repUomo")->text(), QStringLiteral("SEI SOTTOPESO!"));
+        QCOMPARE(ui<QLabel>(bmi, "repDonna")->text(), QString());
+        ui<QPushButton>(bmi, "btnDonna")->click();
+        QCOMPARE(ui<QLabel>(bmi, "repDonna")->text(), kNormal);
+        QCOMPARE(ui<QLabel>(bmi, "repUomo")->text(), QString());
         // A decimal comma handed over or pasted is read as such.
-        bmi.txtPeso->setText(QStringLiteral("3230"));
-        bmi.txtStatura->setText(QStringLiteral("1000,0"));
-        bmi.btnDonna->click();
-        QCOMPARE(bmi.txtImc->text(), QStringLiteral("32,3"));
-        QCOMPARE(bmi.repDonna->text(), QStringLiteral("SEI SOVRAPPESO!"));
-        bmi.txtPeso->setText(QStringLiteral("2070"));
-        bmi.btnUomo->click();
-        QCOMPARE(bmi.txtImc->text(), QStringLiteral("20,7"));
-        QCOMPARE(bmi.repUomo->text(), QStringLiteral("SEI SOTTOPESO!"));
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("3230"));
+        ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("1000,0"));
+        ui<QPushButton>(bmi, "btnDonna")->click();
+        QCOMPARE(ui<QLineEdit>(bmi, "txtImc")->text(), QStringLiteral("32,3"));
+        QCOMPARE(ui<QLabel>(bmi, "repDonna")->text(), QStringLiteral("SEI SOVRAPPESO!"));
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("2070"));
+        ui<QPushButton>(bmi, "btnUomo")->click();
+        QCOMPARE(ui<QLineEdit>(bmi, "txtImc")->text(), QStringLiteral("20,7"));
+        QCOMPARE(ui<QLabel>(bmi, "repUomo")->text(), QStringLiteral("SEI SOTTOPESO!"));
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -339,15 +352,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no weight") << "" << "" << kNoWeight << "txtPeso";
-        QTest::newRow("blank weight") << "  " << "175" << kNoWeight << "txtPeso";
-        QTest::newRow("weight 0 before the missing height") << "0" << "" << kZeroWeight << "txtPeso";
-        QTest::newRow("weight below 1") << "0,5" << "175" << kZeroWeight << "txtPeso";
-        QTest::newRow("negative weight") << "-70" << "175" << kZeroWeight << "txtPeso";
-        QTest::newRow("no height") << "70" << "" << kNoHeight << "txtStatura";
-        QTest::newRow("height 0") << "70" << "0" << kZeroHeight << "txtStatura";
-        QTest::newRow("weight not a number") << "70kg" << "" << kWeightNotANumber << "txtPeso";
-        QTest::newRow("point as separator") << "70" << "1.75" << kHeightNotANumber << "txtStatura";
+        QTest::newRow("no weight") << ""
+                                   << "" << kNoWeight << "txtPeso";
+        QTest::newRow("blank weight") << "  "
+                                      << "175" << kNoWeight << "txtPeso";
+        QTest::newRow("weight 0 before the missing height") << "0"
+                                                            << "" << kZeroWeight << "txtPeso";
+        QTest::newRow("weight below 1") << "0,5"
+                                        << "175" << kZeroWeight << "txtPeso";
+        QTest::newRow("negative weight") << "-70"
+                                         << "175" << kZeroWeight << "txtPeso";
+        QTest::newRow("no height") << "70"
+                                   << "" << kNoHeight << "txtStatura";
+        QTest::newRow("height 0") << "70"
+                                  << "0" << kZeroHeight << "txtStatura";
+        QTest::newRow("weight not a number") << "70kg"
+                                             << "" << kWeightNotANumber << "txtPeso";
+        QTest::newRow("point as separator") << "70"
+                                            << "1.75" << kHeightNotANumber << "txtStatura";
     }
     void indexWarnings()
     {
@@ -359,20 +381,20 @@ private Q_SLOTS:
         TfrmImc bmi;
         bmi.show();
         QVERIFY(QTest::qWaitForWindowActive(&bmi));
-        bmi.txtPeso->setText(QStringLiteral("70"));
-        bmi.txtStatura->setText(QStringLiteral("175"));
-        bmi.btnUomo->click();
-        bmi.txtPeso->setText(weight);
-        bmi.txtStatura->setText(height);
-        bmi.btnChiudi->setFocus();
-        for (QPushButton* button : {bmi.btnDonna, bmi.btnUomo}) {
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("70"));
+        ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("175"));
+        ui<QPushButton>(bmi, "btnUomo")->click();
+        ui<QLineEdit>(bmi, "txtPeso")->setText(weight);
+        ui<QLineEdit>(bmi, "txtStatura")->setText(height);
+        ui<QPushButton>(bmi, "btnChiudi")->setFocus();
+        for (QPushButton* button : {ui<QPushButton>(bmi, "btnDonna"), ui<QPushButton>(bmi, "btnUomo")}) {
             button->click();
             QCOMPARE(messages.lastKind(), MessageKind::Warning);
             QCOMPARE(messages.lastText(), message);
             QCOMPARE(QApplication::focusWidget()->objectName(), focus);
             // The result shown before stays as it was.
-            QCOMPARE(bmi.txtImc->text(), QStringLiteral("22,86"));
-            QCOMPARE(bmi.repUomo->text(), kNormal);
+            QCOMPARE(ui<QLineEdit>(bmi, "txtImc")->text(), QStringLiteral("22,86"));
+            QCOMPARE(ui<QLabel>(bmi, "repUomo")->text(), kNormal);
             QVERIFY(bmi.isVisible());
         }
         QCOMPARE(messages.shown.size(), 2);
@@ -384,37 +406,37 @@ private Q_SLOTS:
         bmi.show();
         QVERIFY(QTest::qWaitForWindowActive(&bmi));
         const auto calculated = [&] {
-            bmi.txtPeso->setText(QStringLiteral("70"));
-            bmi.txtStatura->setText(QStringLiteral("175"));
-            bmi.btnDonna->click();
-            bmi.repUomo->setText(QStringLiteral("x"));
-            return bmi.txtImc->text() == QLatin1String("22,86");
+            ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("70"));
+            ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("175"));
+            ui<QPushButton>(bmi, "btnDonna")->click();
+            ui<QLabel>(bmi, "repUomo")->setText(QStringLiteral("x"));
+            return ui<QLineEdit>(bmi, "txtImc")->text() == QLatin1String("22,86");
         };
         const auto cleared = [&] {
-            return bmi.txtImc->text().isEmpty() && bmi.repDonna->text().isEmpty() && bmi.repUomo->text().isEmpty();
+            return ui<QLineEdit>(bmi, "txtImc")->text().isEmpty() && ui<QLabel>(bmi, "repDonna")->text().isEmpty() && ui<QLabel>(bmi, "repUomo")->text().isEmpty();
         };
         QVERIFY(calculated());
-        QTest::keyClick(bmi.txtPeso, Qt::Key_5);
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtPeso"), Qt::Key_5);
         QVERIFY(cleared());
-        QCOMPARE(bmi.txtPeso->text(), QStringLiteral("705"));
+        QCOMPARE(ui<QLineEdit>(bmi, "txtPeso")->text(), QStringLiteral("705"));
         QVERIFY(calculated());
         // A swallowed key clears the result too, and changes nothing else.
-        QTest::keyClick(bmi.txtStatura, Qt::Key_Comma);
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtStatura"), Qt::Key_Comma);
         QVERIFY(cleared());
-        QCOMPARE(bmi.txtStatura->text(), QStringLiteral("175"));
-        QTest::keyClicks(bmi.txtStatura, QStringLiteral("a .-"));
-        QCOMPARE(bmi.txtStatura->text(), QStringLiteral("175"));
-        QTest::keyClick(bmi.txtStatura, Qt::Key_Backspace);
-        QCOMPARE(bmi.txtStatura->text(), QStringLiteral("17"));
+        QCOMPARE(ui<QLineEdit>(bmi, "txtStatura")->text(), QStringLiteral("175"));
+        QTest::keyClicks(ui<QLineEdit>(bmi, "txtStatura"), QStringLiteral("a .-"));
+        QCOMPARE(ui<QLineEdit>(bmi, "txtStatura")->text(), QStringLiteral("175"));
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtStatura"), Qt::Key_Backspace);
+        QCOMPARE(ui<QLineEdit>(bmi, "txtStatura")->text(), QStringLiteral("17"));
 
         // Enter walks from the weight to the height to the index.
         QVERIFY(calculated());
-        bmi.txtPeso->setFocus();
-        QTest::keyClick(bmi.txtPeso, Qt::Key_Return);
+        ui<QLineEdit>(bmi, "txtPeso")->setFocus();
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtPeso"), Qt::Key_Return);
         QVERIFY(cleared());
-        QCOMPARE(QApplication::focusWidget(), bmi.txtStatura);
-        QTest::keyClick(bmi.txtStatura, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(bmi, "txtStatura"));
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtStatura"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(bmi, "txtImc"));
     }
 
     // The index is read-only: Enter there computes nothing, for either sex.
@@ -422,8 +444,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("height");
-        QTest::newRow("weight and height given") << "70" << "175";
-        QTest::newRow("no weight") << "" << "175";
+        QTest::newRow("weight and height given") << "70"
+                                                 << "175";
+        QTest::newRow("no weight") << ""
+                                   << "175";
     }
     void enterInTheIndexDoesNothing()
     {
@@ -433,17 +457,17 @@ private Q_SLOTS:
         TfrmImc bmi;
         bmi.show();
         QVERIFY(QTest::qWaitForWindowActive(&bmi));
-        bmi.txtPeso->setText(weight);
-        bmi.txtStatura->setText(height);
-        bmi.txtStatura->setFocus();
-        QTest::keyClick(bmi.txtStatura, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
-        QTest::keyClick(bmi.txtImc, Qt::Key_Return);
-        QTest::keyClick(bmi.txtImc, Qt::Key_Enter);
+        ui<QLineEdit>(bmi, "txtPeso")->setText(weight);
+        ui<QLineEdit>(bmi, "txtStatura")->setText(height);
+        ui<QLineEdit>(bmi, "txtStatura")->setFocus();
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtStatura"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(bmi, "txtImc"));
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtImc"), Qt::Key_Return);
+        QTest::keyClick(ui<QLineEdit>(bmi, "txtImc"), Qt::Key_Enter);
         QVERIFY(messages.shown.isEmpty());
-        for (const QString& text : {bmi.txtImc->text(), bmi.repDonna->text(), bmi.repUomo->text()})
+        for (const QString& text : {ui<QLineEdit>(bmi, "txtImc")->text(), ui<QLabel>(bmi, "repDonna")->text(), ui<QLabel>(bmi, "repUomo")->text()})
             QCOMPARE(text, QString());
-        QCOMPARE(QApplication::focusWidget(), bmi.txtImc);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(bmi, "txtImc"));
         QVERIFY(bmi.isVisible());
     }
 
@@ -452,14 +476,14 @@ private Q_SLOTS:
         TfrmImc bmi;
         bmi.show();
         QVERIFY(QTest::qWaitForWindowActive(&bmi));
-        bmi.txtPeso->setText(QStringLiteral("70"));
-        bmi.txtStatura->setText(QStringLiteral("175"));
-        bmi.btnUomo->click();
-        bmi.btnAnnulla->click();
-        for (const QString& text : {bmi.txtPeso->text(), bmi.txtStatura->text(), bmi.txtImc->text(),
-                                    bmi.repUomo->text(), bmi.repDonna->text()})
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("70"));
+        ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("175"));
+        ui<QPushButton>(bmi, "btnUomo")->click();
+        ui<QPushButton>(bmi, "btnAnnulla")->click();
+        for (const QString& text : {ui<QLineEdit>(bmi, "txtPeso")->text(), ui<QLineEdit>(bmi, "txtStatura")->text(), ui<QLineEdit>(bmi, "txtImc")->text(),
+                                    ui<QLabel>(bmi, "repUomo")->text(), ui<QLabel>(bmi, "repDonna")->text()})
             QCOMPARE(text, QString());
-        QCOMPARE(QApplication::focusWidget(), bmi.txtPeso);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(bmi, "txtPeso"));
         QVERIFY(bmi.isVisible());
     }
 
@@ -467,13 +491,13 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         TfrmImc bmi;
-        bmi.txtPeso->setText(QStringLiteral("1e308"));
-        bmi.txtStatura->setText(QStringLiteral("1"));
-        bmi.btnDonna->click();
+        ui<QLineEdit>(bmi, "txtPeso")->setText(QStringLiteral("1e308"));
+        ui<QLineEdit>(bmi, "txtStatura")->setText(QStringLiteral("1"));
+        ui<QPushButton>(bmi, "btnDonna")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(bmi.txtImc->text(), QString());
-        QCOMPARE(bmi.repDonna->text(), QString());
+        QCOMPARE(ui<QLineEdit>(bmi, "txtImc")->text(), QString());
+        QCOMPARE(ui<QLabel>(bmi, "repDonna")->text(), QString());
     }
 };
 

@@ -1,14 +1,15 @@
+#include "app/Avvio.h"
+#include "app/Password.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
 #include "lessons/Corsi.h"
-#include "app/Avvio.h"
 #include "shell/Clock.h"
-#include "app/Password.h"
 #include "shell/Screens.h"
-#include "app/Startup.h"
-#include "app/WindowSet.h"
 #include "storage/SchedaLezione.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -75,20 +76,20 @@ class TestCourseWindows : public QObject {
     TfrmCreaCatalogo* openCreation()
     {
         showScreen(frmAvvio());
-        frmAvvio()->imgApp02->click();
+        ui<QToolButton>(frmAvvio(), "imgApp02")->click();
         return frmCreaCatalogo();
     }
 
     TfrmApriCatalogo* openList()
     {
         showScreen(frmAvvio());
-        frmAvvio()->imgApp03->click();
+        ui<QToolButton>(frmAvvio(), "imgApp03")->click();
         return frmApriCatalogo();
     }
 
     void select(TfrmApriCatalogo* w, const QString& text)
     {
-        const QList<QListWidgetItem*> found = w->lstFiles->findItems(text, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = ui<QListWidget>(w, "lstFiles")->findItems(text, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         found.first()->setSelected(true);
     }
@@ -109,37 +110,37 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmCreaCatalogo* w = openCreation();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(QApplication::focusWidget(), w->txtFile);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtFile"));
         // The focus highlight keeps the name's large bold face.
-        QCOMPARE(w->txtFile->font().family(), QStringLiteral("Verdana"));
-        QVERIFY(w->txtFile->font().bold());
-        QTest::keyClicks(w->txtFile, QStringLiteral("  Pilates  "));
-        w->btnApplica->click();
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->font().family(), QStringLiteral("Verdana"));
+        QVERIFY(ui<QLineEdit>(w, "txtFile")->font().bold());
+        QTest::keyClicks(ui<QLineEdit>(w, "txtFile"), QStringLiteral("  Pilates  "));
+        ui<QToolButton>(w, "btnApplica")->click();
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kCreated);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Pilates.gym")});
         QCOMPARE(QFileInfo(m_program->folder.path(QStringLiteral("Pilates.gym"))).size(), 0);
-        QCOMPARE(w->lblFile->text(), programFolder() + QStringLiteral("Pilates.gym"));
+        QCOMPARE(ui<QLabel>(w, "lblFile")->text(), programFolder() + QStringLiteral("Pilates.gym"));
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
 
         // Every showing starts from an empty field with the focus.
         openCreation();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(w->txtFile->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), w->txtFile);
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtFile"));
     }
 
     void keyFilterSwallowsItsThirteenCharacters()
     {
         TfrmCreaCatalogo* w = openCreation();
-        QTest::keyClicks(w->txtFile, QStringLiteral("Yoga: base"));
-        QCOMPARE(w->txtFile->text(), QStringLiteral("Yoga base"));
-        w->txtFile->clear();
-        typeKeys(w->txtFile, QStringLiteral("a\"*/:<>?\\°ÇÑçñ|b"));
-        QCOMPARE(w->txtFile->text(), QStringLiteral("a|b"));
-        QCOMPARE(w->txtFile->maxLength(), 250);
+        QTest::keyClicks(ui<QLineEdit>(w, "txtFile"), QStringLiteral("Yoga: base"));
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->text(), QStringLiteral("Yoga base"));
+        ui<QLineEdit>(w, "txtFile")->clear();
+        typeKeys(ui<QLineEdit>(w, "txtFile"), QStringLiteral("a\"*/:<>?\\°ÇÑçñ|b"));
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->text(), QStringLiteral("a|b"));
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->maxLength(), 250);
     }
 
     void refusals_data()
@@ -155,7 +156,9 @@ private Q_SLOTS:
         QTest::newRow("dot") << "." << kNotAFileName << true;
         QTest::newRow("pasted NUL") << QStringLiteral("Corso") + QChar(0) + QStringLiteral("abc") << kNotAFileName << true;
         QTest::newRow("pasted line feed") << "Corso\nabc" << kNotAFileName << true;
-        QTest::newRow("pasted escape") << "Corso\x1b" "abc" << kNotAFileName << true;
+        QTest::newRow("pasted escape") << "Corso\x1b"
+                                          "abc"
+                                       << kNotAFileName << true;
         // Names that would show in the list just as "Yoga" does.
         QTest::newRow("pasted C1 control") << QStringLiteral("Yoga\u0085") << kNotAFileName << true;
         QTest::newRow("pasted zero-width space") << QStringLiteral("Yo\u200Bga") << kNotAFileName << true;
@@ -175,16 +178,16 @@ private Q_SLOTS:
         TfrmCreaCatalogo* w = openCreation();
         QVERIFY(QTest::qWaitForWindowActive(w));
         // Pasted text passes the key filter.
-        w->txtFile->setText(typed);
-        w->btnAnnulla->setFocus();
-        w->btnApplica->click();
+        ui<QLineEdit>(w, "txtFile")->setText(typed);
+        ui<QToolButton>(w, "btnAnnulla")->setFocus();
+        ui<QToolButton>(w, "btnApplica")->click();
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), message);
-        QCOMPARE(w->txtFile->text(), typed);
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->text(), typed);
         QVERIFY(w->isVisible());
-        QCOMPARE(QApplication::focusWidget() == w->txtFile, focusToField);
+        QCOMPARE(QApplication::focusWidget() == ui<QLineEdit>(w, "txtFile"), focusToField);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Yoga.gym")});
         QCOMPARE(parent.entryList(), parentBefore);
     }
@@ -205,8 +208,8 @@ private Q_SLOTS:
         const QStringList before = folderEntries();
         MessageRecorder messages;
         TfrmCreaCatalogo* w = openCreation();
-        w->txtFile->setText(typed);
-        w->btnApplica->click();
+        ui<QLineEdit>(w, "txtFile")->setText(typed);
+        ui<QToolButton>(w, "btnApplica")->click();
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
@@ -216,15 +219,15 @@ private Q_SLOTS:
         QVERIFY(messages.lastText().size() > prefix.size());
         QCOMPARE(folderEntries(), before);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->txtFile->text(), typed);
+        QCOMPARE(ui<QLineEdit>(w, "txtFile")->text(), typed);
     }
 
     void cancelCreatesNothing()
     {
         MessageRecorder messages;
         TfrmCreaCatalogo* w = openCreation();
-        QTest::keyClicks(w->txtFile, QStringLiteral("Zumba"));
-        w->btnAnnulla->click();
+        QTest::keyClicks(ui<QLineEdit>(w, "txtFile"), QStringLiteral("Zumba"));
+        ui<QToolButton>(w, "btnAnnulla")->click();
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(folderEntries(), QStringList());
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
@@ -237,20 +240,20 @@ private Q_SLOTS:
         QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("Cartella.gym")));
         TfrmApriCatalogo* w = openList();
         QCOMPARE(visibleWindows(), QList<QWidget*>{w});
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
-        QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 3 corsi."));
-        QVERIFY(w->lstFiles->selectedItems().isEmpty());
-        QCOMPARE(w->lstFiles->item(0)->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(w->lstFiles->item(0)->font().pointSize(), 14);
-        QCOMPARE(w->lblMemory->text(), QStringLiteral("avvio"));
+        QCOMPARE(itemTexts(ui<QListWidget>(w, "lstFiles")), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
+        QCOMPARE(ui<QLabel>(w, "lblCreati")->text(), QStringLiteral("Sono stati creati 3 corsi."));
+        QVERIFY(ui<QListWidget>(w, "lstFiles")->selectedItems().isEmpty());
+        QCOMPARE(ui<QListWidget>(w, "lstFiles")->item(0)->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(ui<QListWidget>(w, "lstFiles")->item(0)->font().pointSize(), 14);
+        QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("avvio"));
 
         // The list is rebuilt at every showing.
         touch(QStringLiteral("Boxe.gym"));
-        w->btnAnnulla->click();
+        ui<QToolButton>(w, "btnAnnulla")->click();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
         openList();
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Boxe.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
-        QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 4 corsi."));
+        QCOMPARE(itemTexts(ui<QListWidget>(w, "lstFiles")), (QStringList{QStringLiteral("aerobica.gym"), QStringLiteral("Boxe.gym"), QStringLiteral("Pilates.gym"), QStringLiteral("Zumba.gym")}));
+        QCOMPARE(ui<QLabel>(w, "lblCreati")->text(), QStringLiteral("Sono stati creati 4 corsi."));
     }
 
     void deletingTheOnlyCourseEmptiesTheList()
@@ -259,14 +262,14 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmApriCatalogo* w = openList();
         select(w, QStringLiteral("Yoga.gym"));
-        w->btnElimina->click();
+        ui<QToolButton>(w, "btnElimina")->click();
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown.at(0), qMakePair(MessageKind::Confirmation, kConfirmDelete));
         QCOMPARE(messages.shown.at(1), qMakePair(MessageKind::Information, kDeleted));
         QCOMPARE(folderEntries(), QStringList());
-        QCOMPARE(w->lstFiles->count(), 0);
-        QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 0 corsi."));
-        QCOMPARE(w->lblMemory->text(), QStringLiteral("avvio"));
+        QCOMPARE(ui<QListWidget>(w, "lstFiles")->count(), 0);
+        QCOMPARE(ui<QLabel>(w, "lblCreati")->text(), QStringLiteral("Sono stati creati 0 corsi."));
+        QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("avvio"));
         QVERIFY(w->isVisible());
     }
 
@@ -278,12 +281,12 @@ private Q_SLOTS:
         messages.confirmAnswer = false;
         TfrmApriCatalogo* w = openList();
         select(w, QStringLiteral("Yoga.gym"));
-        w->btnElimina->click();
+        ui<QToolButton>(w, "btnElimina")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
         QCOMPARE(folderEntries(), (QStringList{QStringLiteral("Boxe.gym"), QStringLiteral("Yoga.gym")}));
-        QCOMPARE(itemTexts(w->lstFiles), (QStringList{QStringLiteral("Boxe.gym"), QStringLiteral("Yoga.gym")}));
-        QCOMPARE(w->lstFiles->selectedItems().size(), 1);
+        QCOMPARE(itemTexts(ui<QListWidget>(w, "lstFiles")), (QStringList{QStringLiteral("Boxe.gym"), QStringLiteral("Yoga.gym")}));
+        QCOMPARE(ui<QListWidget>(w, "lstFiles")->selectedItems().size(), 1);
     }
 
     void deletingAFileThatIsAlreadyGoneReportsNoSuccess()
@@ -294,11 +297,11 @@ private Q_SLOTS:
         TfrmApriCatalogo* w = openList();
         select(w, QStringLiteral("Yoga.gym"));
         QVERIFY(QFile::remove(m_program->folder.path(QStringLiteral("Yoga.gym"))));
-        w->btnElimina->click();
+        ui<QToolButton>(w, "btnElimina")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
-        QCOMPARE(itemTexts(w->lstFiles), QStringList{QStringLiteral("Boxe.gym")});
-        QCOMPARE(w->lblCreati->text(), QStringLiteral("Sono stati creati 1 corsi."));
+        QCOMPARE(itemTexts(ui<QListWidget>(w, "lstFiles")), QStringList{QStringLiteral("Boxe.gym")});
+        QCOMPARE(ui<QLabel>(w, "lblCreati")->text(), QStringLiteral("Sono stati creati 1 corsi."));
     }
 
     void warningsOfOpenAndDelete_data()
@@ -335,24 +338,24 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmApriCatalogo* w = openList();
         select(w, QStringLiteral("Yoga base.gym"));
-        w->btnApri->click();
+        ui<QToolButton>(w, "btnApri")->click();
         QVERIFY(messages.shown.isEmpty());
         TfrmCorsi* card = frmCorsi();
         QCOMPARE(visibleWindows(), QList<QWidget*>{card});
         QVERIFY(card->isMaximized());
-        QCOMPARE(card->lblNome->text(), QStringLiteral("Yoga base"));
-        QCOMPARE(card->lblFile->text(), programFolder() + QStringLiteral("Yoga base.gym"));
-        QCOMPARE(w->lblFile->text(), programFolder() + QStringLiteral("Yoga base.gym"));
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QCOMPARE(card->txtOraInizio->text(), QStringLiteral("00:00"));
-        QCOMPARE(card->txtTotale->text(), QStringLiteral("0"));
+        QCOMPARE(ui<QLabel>(card, "lblNome")->text(), QStringLiteral("Yoga base"));
+        QCOMPARE(ui<QLabel>(card, "lblFile")->text(), programFolder() + QStringLiteral("Yoga base.gym"));
+        QCOMPARE(ui<QLabel>(w, "lblFile")->text(), programFolder() + QStringLiteral("Yoga base.gym"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(card, "txtOraInizio")->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui<QLineEdit>(card, "txtTotale")->text(), QStringLiteral("0"));
 
         // Closing the card returns to the launcher; the list starts over next time.
-        card->cmdEsci->click();
+        ui<QToolButton>(card, "cmdEsci")->click();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
         openList();
-        QCOMPARE(w->lblMemory->text(), QStringLiteral("avvio"));
-        QVERIFY(w->lstFiles->selectedItems().isEmpty());
+        QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("avvio"));
+        QVERIFY(ui<QListWidget>(w, "lstFiles")->selectedItems().isEmpty());
     }
 
     void closeBoxAfterASelectionReturnsToTheLauncher()
@@ -362,7 +365,7 @@ private Q_SLOTS:
         select(w, QStringLiteral("Yoga.gym"));
         w->close();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
-        QCOMPARE(frmCorsi()->lblFile->text(), QString());
+        QCOMPARE(ui<QLabel>(frmCorsi(), "lblFile")->text(), QString());
     }
 
     // Files copied in from outside may have names that differ from another
@@ -384,26 +387,26 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmApriCatalogo* w = openList();
         select(w, listed);
-        w->btnApri->click();
+        ui<QToolButton>(w, "btnApri")->click();
         TfrmCorsi* card = frmCorsi();
-        QCOMPARE(card->lblFile->text(), programFolder() + listed);
-        QCOMPARE(card->lblNome->text(), listed.chopped(4));
+        QCOMPARE(ui<QLabel>(card, "lblFile")->text(), programFolder() + listed);
+        QCOMPARE(ui<QLabel>(card, "lblNome")->text(), listed.chopped(4));
         // A lesson saved on the card goes into the listed file.
-        card->txtTipo->setText(QStringLiteral("Pilates"));
-        card->txtData->setText(QStringLiteral("20/05/2026"));
-        card->txtIstruttore->setText(QStringLiteral("Marta"));
-        card->cmdSalva->click();
+        ui<QLineEdit>(card, "txtTipo")->setText(QStringLiteral("Pilates"));
+        ui<QLineEdit>(card, "txtData")->setText(QStringLiteral("20/05/2026"));
+        ui<QLineEdit>(card, "txtIstruttore")->setText(QStringLiteral("Marta"));
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(QFileInfo(m_program->folder.path(listed)).size(), qint64(TSchedaLezione::Size));
         QCOMPARE(QFileInfo(m_program->folder.path(QStringLiteral("Yoga.gym"))).size(), 0);
 
-        card->cmdEsci->click();
+        ui<QToolButton>(card, "cmdEsci")->click();
         w = openList();
         select(w, listed);
-        w->btnElimina->click();
+        ui<QToolButton>(w, "btnElimina")->click();
         QCOMPARE(messages.lastText(), kDeleted);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Yoga.gym")});
-        QCOMPARE(itemTexts(w->lstFiles), QStringList{QStringLiteral("Yoga.gym")});
+        QCOMPARE(itemTexts(ui<QListWidget>(w, "lstFiles")), QStringList{QStringLiteral("Yoga.gym")});
     }
 };
 

@@ -1,12 +1,13 @@
 #include "ExportTestSupport.h"
+#include "support/WindowControls.h"
 
 #include "app/WindowSet.h"
-#include "lessons/Corsi.h"
-#include "members/MemberFiles.h"
-#include "members/Tiratori.h"
 #include "export/ArchiveTableModel.h"
 #include "export/ExpCorso.h"
 #include "export/ExpTiratori.h"
+#include "lessons/Corsi.h"
+#include "members/MemberFiles.h"
+#include "members/Tiratori.h"
 #include "support/StatusLine.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -52,7 +53,7 @@ struct ExportWindow {
     template <typename Window>
     static ExportWindow of(Window* w)
     {
-        return {w, w->grdRecords, w->panInfo, w->cmdEsporta, w->cmdEsci, w->records()};
+        return {w, ui<QTableView>(w, "grdRecords"), ui<QLabel>(w, "panInfo"), ui<QToolButton>(w, "cmdEsporta"), ui<QToolButton>(w, "cmdEsci"), w->records()};
     }
     static ExportWindow of(QDialog* dialog)
     {
@@ -110,14 +111,14 @@ class TestExportWindows : public QObject {
             return dialog->result();
         });
         if (lessons) {
-            frmCorsi()->lblFile->setText(QStringLiteral(" ") + courseFile(course) + QStringLiteral(" "));
+            ui<QLabel>(frmCorsi(), "lblFile")->setText(QStringLiteral(" ") + courseFile(course) + QStringLiteral(" "));
             if (!WindowSetFixture::open(frmCorsi()))
                 return -1;
-            frmCorsi()->cmdExcel->click();
+            ui<QToolButton>(frmCorsi(), "cmdExcel")->click();
         } else {
             if (!WindowSetFixture::open(frmTiratori()))
                 return -1;
-            frmTiratori()->cmdEsporta->click();
+            ui<QToolButton>(frmTiratori(), "cmdEsporta")->click();
         }
         return window ? -1 : opened;
     }
@@ -125,7 +126,8 @@ class TestExportWindows : public QObject {
     // Exports from a card, pressing the export command once.
     int exportOnce(bool lessons, const QString& course = QStringLiteral("Yoga base"))
     {
-        return exportFromCard(lessons, [](ExportWindow w) { w.cmdEsporta->click(); }, course);
+        return exportFromCard(
+            lessons, [](ExportWindow w) { w.cmdEsporta->click(); }, course);
     }
 
 private Q_SLOTS:
@@ -197,9 +199,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         for (bool lessons : {true, false}) {
             const char* window = lessons ? "lessons " : "members ";
-            QTest::addRow("%sexport", window) << lessons << "cmdEsporta" << "Esporta l'archivio in formato Microsoft Excel.";
-            QTest::addRow("%shelp", window) << lessons << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-            QTest::addRow("%sexit", window) << lessons << "cmdEsci" << "Esci da questo ambiente di lavoro.";
+            QTest::addRow("%sexport", window) << lessons << "cmdEsporta"
+                                              << "Esporta l'archivio in formato Microsoft Excel.";
+            QTest::addRow("%shelp", window) << lessons << "cmdGuida"
+                                            << "Visualizza la pagina della guida sensibile al contesto.";
+            QTest::addRow("%sexit", window) << lessons << "cmdEsci"
+                                            << "Esci da questo ambiente di lavoro.";
         }
     }
     void statusHints()
@@ -345,10 +350,11 @@ private Q_SLOTS:
         OpenRecorder opened;
         int rows = 0;
         QCOMPARE(exportFromCard(false, [&](ExportWindow w) {
-            rows = w.records->rowCount();
-            w.cmdEsporta->click();
-            QVERIFY(w.dialog->isVisible());
-        }), 1);
+                     rows = w.records->rowCount();
+                     w.cmdEsporta->click();
+                     QVERIFY(w.dialog->isVisible());
+                 }),
+                 1);
         QFile::remove(memberArchivePath());
         QCOMPARE(rows, 10);
         QCOMPARE(messages.shown.size(), 2);
@@ -377,10 +383,11 @@ private Q_SLOTS:
     void exitClosesTheWindow()
     {
         QCOMPARE(exportFromCard(false, [](ExportWindow w) {
-            w.cmdEsci->click();
-            QVERIFY(!w.dialog->isVisible());
-            QCOMPARE(w.dialog->result(), int(QDialog::Rejected));
-        }), 1);
+                     w.cmdEsci->click();
+                     QVERIFY(!w.dialog->isVisible());
+                     QCOMPARE(w.dialog->result(), int(QDialog::Rejected));
+                 }),
+                 1);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "lessons/Corsi.h"
 #include "storage/SchedaLezione.h"
+#include "support/WindowControls.h"
 
 #include <QFile>
 #include <QString>
@@ -40,17 +41,17 @@ inline bool writeLessons(const QString& courseFile, int count)
 // letter that must reach the file as typed.
 inline void fillValidLesson(TfrmCorsi* w)
 {
-    w->txtTipo->setText(QStringLiteral("  Pilates"));
-    w->txtData->setText(QStringLiteral("07/03/2025"));
-    w->txtOraInizio->setText(QStringLiteral("9.30"));
-    w->txtOraFine->setText(QStringLiteral("10:30"));
-    w->txtIstruttore->setText(QStringLiteral("Giulia "));
+    ui<QLineEdit>(w, "txtTipo")->setText(QStringLiteral("  Pilates"));
+    ui<QLineEdit>(w, "txtData")->setText(QStringLiteral("07/03/2025"));
+    ui<QLineEdit>(w, "txtOraInizio")->setText(QStringLiteral("9.30"));
+    ui<QLineEdit>(w, "txtOraFine")->setText(QStringLiteral("10:30"));
+    ui<QLineEdit>(w, "txtIstruttore")->setText(QStringLiteral("Giulia "));
     // A no-break space, as a name may hold, is a character of its own.
-    w->txtPartecipanti->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
-    w->txtTotale->setText(QStringLiteral("12"));
-    w->txtLocation->setText(QStringLiteral("Sala è"));
-    w->txtNote->setText(QStringLiteral("Portare il tappetino"));
-    w->chkConfermata->setChecked(true);
+    ui<QPlainTextEdit>(w, "txtPartecipanti")->setPlainText(QStringLiteral("Rossi Anna (cel. 333111)\nVerdi\u00A0Ugo (cel. 333444)\n"));
+    ui<QLineEdit>(w, "txtTotale")->setText(QStringLiteral("12"));
+    ui<QLineEdit>(w, "txtLocation")->setText(QStringLiteral("Sala è"));
+    ui<QLineEdit>(w, "txtNote")->setText(QStringLiteral("Portare il tappetino"));
+    ui<QCheckBox>(w, "chkConfermata")->setChecked(true);
 }
 
 }

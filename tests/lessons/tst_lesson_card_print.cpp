@@ -7,10 +7,11 @@
 #include "lessons/StampaLezione.h"
 #include "shell/Screens.h"
 #include "storage/SchedaLezione.h"
+#include "support/CardPrintWindows.h"
 #include "support/CourseRoad.h"
 #include "support/PdfText.h"
-#include "support/CardPrintWindows.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QFile>
@@ -150,19 +151,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("word");
-        QTest::addColumn<QRectF>("bar");     // where the word must lie
-        QTest::addColumn<double>("edge");    // where it starts, or ends when right-aligned
+        QTest::addColumn<QRectF>("bar");   // where the word must lie
+        QTest::addColumn<double>("edge");  // where it starts, or ends when right-aligned
         QTest::addColumn<bool>("rightAligned");
         // Blanks typed around a value are not printed: the word starts at its box.
-        QTest::newRow("type") << "txtTipo" << "  Pilates\t" << "Pilates" << QRectF(11, 16, 139, 6) << 39.0 << false;
-        QTest::newRow("date") << "txtData" << "07/03/2026" << "07/03/2026" << QRectF(152, 16, 47, 6) << 168.0 << false;
-        QTest::newRow("start") << "txtOraInizio" << "07:45" << "07:45" << QRectF(11, 23.6, 40, 6) << 35.0 << false;
-        QTest::newRow("end") << "txtOraFine" << "08:50" << "08:50" << QRectF(53, 23.6, 38, 6) << 75.0 << false;
-        QTest::newRow("place") << "txtLocation" << " Palestrina" << "Palestrina" << QRectF(93, 23.6, 106, 6) << 115.0 << false;
-        QTest::newRow("instructor") << "txtIstruttore" << "Giulia " << "Giulia" << QRectF(11, 266, 124, 6) << 40.0 << false;
-        QTest::newRow("total") << "txtTotale" << "17 " << "17" << QRectF(137, 266, 62, 5.8) << 198.0 << true;
-        QTest::newRow("notes") << "txtNote" << "Tappetino" << "Tappetino" << QRectF(11, 281.8, 188, 6) << 12.0 << false;
-        QTest::newRow("participants") << "txtPartecipanti" << "\n Ferri" << "Ferri" << QRectF(11, 39.8, 188, 223) << 13.0 << false;
+        QTest::newRow("type") << "txtTipo"
+                              << "  Pilates\t"
+                              << "Pilates" << QRectF(11, 16, 139, 6) << 39.0 << false;
+        QTest::newRow("date") << "txtData"
+                              << "07/03/2026"
+                              << "07/03/2026" << QRectF(152, 16, 47, 6) << 168.0 << false;
+        QTest::newRow("start") << "txtOraInizio"
+                               << "07:45"
+                               << "07:45" << QRectF(11, 23.6, 40, 6) << 35.0 << false;
+        QTest::newRow("end") << "txtOraFine"
+                             << "08:50"
+                             << "08:50" << QRectF(53, 23.6, 38, 6) << 75.0 << false;
+        QTest::newRow("place") << "txtLocation"
+                               << " Palestrina"
+                               << "Palestrina" << QRectF(93, 23.6, 106, 6) << 115.0 << false;
+        QTest::newRow("instructor") << "txtIstruttore"
+                                    << "Giulia "
+                                    << "Giulia" << QRectF(11, 266, 124, 6) << 40.0 << false;
+        QTest::newRow("total") << "txtTotale"
+                               << "17 "
+                               << "17" << QRectF(137, 266, 62, 5.8) << 198.0 << true;
+        QTest::newRow("notes") << "txtNote"
+                               << "Tappetino"
+                               << "Tappetino" << QRectF(11, 281.8, 188, 6) << 12.0 << false;
+        QTest::newRow("participants") << "txtPartecipanti"
+                                      << "\n Ferri"
+                                      << "Ferri" << QRectF(11, 39.8, 188, 223) << 13.0 << false;
     }
     void eachFieldPrintsInItsBar()
     {
@@ -172,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QRectF, bar);
         QFETCH(double, edge);
         QFETCH(bool, rightAligned);
-        w->cmdUltimo->click();
+        ui<QToolButton>(w, "cmdUltimo")->click();
         QWidget* field = w->findChild<QWidget*>(control);
         QVERIFY(field);
         if (auto* edit = qobject_cast<QLineEdit*>(field))
@@ -189,8 +208,8 @@ private Q_SLOTS:
 
     void pageLabelNamesTheCourseAndTheCardsPosition()
     {
-        w->cmdUltimo->click();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("5"));
+        ui<QToolButton>(w, "cmdUltimo")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("5"));
         const PdfPage page = printOnePage();
         const PdfWord* course = page.find(QStringLiteral("Yoga"));
         QVERIFY2(course && inside(course->box, QRectF(10, 10.4, 163, 3.4)) && course->box.left() < 11,
@@ -204,11 +223,11 @@ private Q_SLOTS:
 
     void unsavedCardPrintsWhatTheScreenShows()
     {
-        w->cmdUltimo->click();
-        w->cmdNuovo->click();
-        QVERIFY(w->lblPosizione->text().isEmpty());
-        w->txtTipo->setText(QStringLiteral("Zumba"));
-        w->txtIstruttore->setText(QStringLiteral("Carla"));
+        ui<QToolButton>(w, "cmdUltimo")->click();
+        ui<QToolButton>(w, "cmdNuovo")->click();
+        QVERIFY(ui<QLabel>(w, "lblPosizione")->text().isEmpty());
+        ui<QLineEdit>(w, "txtTipo")->setText(QStringLiteral("Zumba"));
+        ui<QLineEdit>(w, "txtIstruttore")->setText(QStringLiteral("Carla"));
         const QByteArray before = courseBytes();
 
         const PdfPage page = printOnePage();
@@ -224,9 +243,9 @@ private Q_SLOTS:
 
     void bracketsPrintAsTyped()
     {
-        w->txtTipo->setText(QStringLiteral("[Tipo]"));
-        w->txtNote->setText(QStringLiteral("[DATE] [1+1] <b>x</b>"));
-        w->txtPartecipanti->setPlainText(QStringLiteral("[Page#] Rossi"));
+        ui<QLineEdit>(w, "txtTipo")->setText(QStringLiteral("[Tipo]"));
+        ui<QLineEdit>(w, "txtNote")->setText(QStringLiteral("[DATE] [1+1] <b>x</b>"));
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->setPlainText(QStringLiteral("[Page#] Rossi"));
         const PdfPage page = printOnePage();
         for (const char* word : {"[Tipo]", "[DATE]", "[1+1]", "<b>x</b>", "[Page#]"})
             QVERIFY2(page.find(QLatin1String(word)), word);
@@ -242,8 +261,8 @@ private Q_SLOTS:
         for (int k = 1; k <= 60; ++k)
             longLine += QStringLiteral("parola%1 ").arg(k);
         lines.insert(1, longLine.trimmed());
-        w->txtPartecipanti->setPlainText(lines.join(QLatin1Char('\n')));
-        QCOMPARE(w->txtPartecipanti->toPlainText().size(), lines.join(QLatin1Char('\n')).size());
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->setPlainText(lines.join(QLatin1Char('\n')));
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText().size(), lines.join(QLatin1Char('\n')).size());
 
         const QList<PdfPage> pages = printCard();
         QCOMPARE(pages.size(), 1);
@@ -279,7 +298,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("print dialog cancelled") << "" << "";
+        QTest::newRow("print dialog cancelled") << ""
+                                                << "";
         QTest::newRow("printer fails") << "/nonexistent-dir/scheda.pdf" << kPrintFailed;
     }
     void endsWithoutPrintingWhenCancelledOrFailing()
@@ -346,8 +366,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("action");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaLezione" << " Anteprima di stampa" << "Mostra anteprima";
-        QTest::newRow("print") << "cmdStampa" << "frmStampaLezione" << " Stampa documento" << "Stampa scheda";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "frmAnteprimaLezione"
+                                 << " Anteprima di stampa"
+                                 << "Mostra anteprima";
+        QTest::newRow("print") << "cmdStampa"
+                               << "frmStampaLezione"
+                               << " Stampa documento"
+                               << "Stampa scheda";
     }
     void windowsMatchTheirCommands()
     {

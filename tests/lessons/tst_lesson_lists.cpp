@@ -8,6 +8,7 @@
 #include "storage/SchedaLezione.h"
 #include "support/ResultLists.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -84,10 +85,10 @@ class TestLessonLists : public QObject {
     // Imports the member on the given line of an unfiltered member search.
     void importMember(int row)
     {
-        operateDialog<TfrmTrovaTiratori>(card, card->btnImpPartecipanti, [&](TfrmTrovaTiratori* w) {
-            QCOMPARE(w->lblMemory->text(), QStringLiteral("corsi"));
-            w->btnCerca->click();
-            doubleClickLine(w->lstRecords, row);
+        operateDialog<TfrmTrovaTiratori>(card, ui<QToolButton>(card, "btnImpPartecipanti"), [&](TfrmTrovaTiratori* w) {
+            QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("corsi"));
+            ui<QPushButton>(w, "btnCerca")->click();
+            doubleClickLine(ui<QListView>(w, "lstRecords"), row);
             QVERIFY(!w->isVisible());
         });
     }
@@ -96,7 +97,7 @@ class TestLessonLists : public QObject {
     {
         if (field)
             field->setText(typed);
-        QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(ui<QPushButton>(w, "btnCerca"), Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -105,8 +106,8 @@ private Q_SLOTS:
         m_program = std::make_unique<WindowSetFixture>(QDate(2025, 6, 15));
         writeLessons({});
         card = frmCorsi();
-        card->lblFile->setText(courseFile());
-        card->lblNome->setText(QStringLiteral("Yoga base"));
+        ui<QLabel>(card, "lblFile")->setText(courseFile());
+        ui<QLabel>(card, "lblNome")->setText(QStringLiteral("Yoga base"));
         QVERIFY(WindowSetFixture::open(card));
     }
 
@@ -120,21 +121,19 @@ private Q_SLOTS:
         writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("02/03/2025")),
                       lesson(QStringLiteral("Pilates"), QStringLiteral("09/09/2025")),
                       lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"))});
-        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
-            QCOMPARE(w->lblMemory->text(), QStringLiteral("corsi"));
-            QVERIFY(w->panAvvio->isVisible());
-            QVERIFY(!w->panContainer->isVisible());
-            QCOMPARE(QApplication::focusWidget(), w->txtTipo);
+        operateDialog<TfrmTrovaLezioni>(card, ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaLezioni* w) {
+            QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("corsi"));
+            QVERIFY(ui<QWidget>(w, "panAvvio")->isVisible());
+            QVERIFY(!ui<QWidget>(w, "panContainer")->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTipo"));
             searchLessons(w, nullptr, QString());
-            QCOMPARE(w->lblConta->text(), QStringLiteral("0"));
-            QCOMPARE(lessonsIn(w->lstRecords), (QStringList{QStringLiteral("Pilates 09/09/2025"),
-                                                            QStringLiteral("Yoga 01/04/2025"),
-                                                            QStringLiteral("Yoga 02/03/2025")}));
-            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 3 schede."));
-            QVERIFY(w->panContainer->isVisible());
-            QVERIFY(!w->panAvvio->isVisible());
-            QCOMPARE(QApplication::focusWidget(), w->txtTrova);
-            w->btnChiudi->click();
+            QCOMPARE(ui<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+            QCOMPARE(lessonsIn(ui<QListView>(w, "lstRecords")), (QStringList{QStringLiteral("Pilates 09/09/2025"), QStringLiteral("Yoga 01/04/2025"), QStringLiteral("Yoga 02/03/2025")}));
+            QCOMPARE(ui<QLabel>(w, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 3 schede."));
+            QVERIFY(ui<QWidget>(w, "panContainer")->isVisible());
+            QVERIFY(!ui<QWidget>(w, "panAvvio")->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTrova"));
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -143,12 +142,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("march") << "txtData" << "/03/" << QStringList{QStringLiteral("Yoga 02/03/2025")};
-        QTest::newRow("participant") << "txtPartecipanti" << "BIANCHI luca"
+        QTest::newRow("march") << "txtData"
+                               << "/03/" << QStringList{QStringLiteral("Yoga 02/03/2025")};
+        QTest::newRow("participant") << "txtPartecipanti"
+                                     << "BIANCHI luca"
                                      << QStringList{QStringLiteral("Pilates 09/09/2025"), QStringLiteral("Yoga 02/03/2025"),
                                                     QStringLiteral("Yoga 01/04/2025")};
-        QTest::newRow("type and nothing else") << "txtTipo" << "pil" << QStringList{QStringLiteral("Pilates 09/09/2025")};
-        QTest::newRow("nobody") << "txtIstruttore" << "Giulia" << QStringList{};
+        QTest::newRow("type and nothing else") << "txtTipo"
+                                               << "pil" << QStringList{QStringLiteral("Pilates 09/09/2025")};
+        QTest::newRow("nobody") << "txtIstruttore"
+                                << "Giulia" << QStringList{};
     }
     void searchFilters()
     {
@@ -158,14 +161,14 @@ private Q_SLOTS:
         writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("02/03/2025")),
                       lesson(QStringLiteral("Pilates"), QStringLiteral("09/09/2025")),
                       lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"))});
-        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+        operateDialog<TfrmTrovaLezioni>(card, ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaLezioni* w) {
             searchLessons(w, w->findChild<QLineEdit*>(field), typed);
-            QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
+            QCOMPARE(ui<QLabel>(w, "lblConta")->text(), QStringLiteral("1"));
             QStringList sorted = found;
             std::sort(sorted.begin(), sorted.end());
-            QCOMPARE(lessonsIn(w->lstRecords), sorted);
-            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
-            w->btnChiudi->click();
+            QCOMPARE(lessonsIn(ui<QListView>(w, "lstRecords")), sorted);
+            QCOMPARE(ui<QLabel>(w, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -183,7 +186,7 @@ private Q_SLOTS:
                 QCOMPARE(w.findChild<QWidget*>(frames.at(j))->isVisible(), i == j);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget(), w.txtTipo);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTipo"));
     }
 
     void searchThatCannotOpenTheCourseStaysOnTheFilters()
@@ -191,24 +194,24 @@ private Q_SLOTS:
         MessageRecorder messages;
         QVERIFY(QFile::remove(courseFile()));
         QVERIFY(QDir().mkpath(courseFile()));
-        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
-            searchLessons(w, w->txtTipo, QStringLiteral("yoga"));
+        operateDialog<TfrmTrovaLezioni>(card, ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, ui<QLineEdit>(w, "txtTipo"), QStringLiteral("yoga"));
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Plain);
             QCOMPARE(messages.lastText(), kAccess);
-            QVERIFY(w->panAvvio->isVisible());
-            QVERIFY(w->lblAttendere->isVisible());
-            w->btnAnnulla->click();
+            QVERIFY(ui<QWidget>(w, "panAvvio")->isVisible());
+            QVERIFY(ui<QLabel>(w, "lblAttendere")->isVisible());
+            ui<QPushButton>(w, "btnAnnulla")->click();
         });
     }
 
     void emptyCourseListsNothing()
     {
-        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
+        operateDialog<TfrmTrovaLezioni>(card, ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaLezioni* w) {
             searchLessons(w, nullptr, QString());
-            QCOMPARE(w->lstRecords->model()->rowCount(), 0);
-            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
-            w->btnChiudi->click();
+            QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 0);
+            QCOMPARE(ui<QLabel>(w, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -232,19 +235,19 @@ private Q_SLOTS:
         laterTwin.Note = QStringLiteral("la seconda");
         laterTwin.Location = QStringLiteral(" Sala 2 ");
         writeLessons({lesson(QStringLiteral("Pilates"), QStringLiteral("01/04/2025")), twin, laterTwin});
-        card->chkConfermata->setChecked(boxBefore);
-        operateDialog<TfrmTrovaLezioni>(card, card->cmdTrova, [&](TfrmTrovaLezioni* w) {
-            searchLessons(w, w->txtTipo, QStringLiteral("yoga"));
-            QCOMPARE(shownLines(w->lstRecords).size(), 2);
-            doubleClickLine(w->lstRecords, 0);
+        ui<QCheckBox>(card, "chkConfermata")->setChecked(boxBefore);
+        operateDialog<TfrmTrovaLezioni>(card, ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaLezioni* w) {
+            searchLessons(w, ui<QLineEdit>(w, "txtTipo"), QStringLiteral("yoga"));
+            QCOMPARE(shownLines(ui<QListView>(w, "lstRecords")).size(), 2);
+            doubleClickLine(ui<QListView>(w, "lstRecords"), 0);
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(card->txtTipo->text(), QStringLiteral("Yoga"));
-        QCOMPARE(card->txtNote->text(), QStringLiteral("la seconda"));
-        QCOMPARE(card->txtLocation->text(), QStringLiteral(" Sala 2 "));
-        QCOMPARE(card->txtPartecipanti->document()->blockCount(), 3);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
-        QCOMPARE(card->chkConfermata->isChecked(), boxAfter);
+        QCOMPARE(ui<QLineEdit>(card, "txtTipo")->text(), QStringLiteral("Yoga"));
+        QCOMPARE(ui<QLineEdit>(card, "txtNote")->text(), QStringLiteral("la seconda"));
+        QCOMPARE(ui<QLineEdit>(card, "txtLocation")->text(), QStringLiteral(" Sala 2 "));
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->document()->blockCount(), 3);
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("3"));
+        QCOMPARE(ui<QCheckBox>(card, "chkConfermata")->isChecked(), boxAfter);
     }
 
     void lessonsToConfirmInFileOrder()
@@ -253,25 +256,24 @@ private Q_SLOTS:
                       lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"), QStringLiteral("S\u00EC")),
                       lesson(QStringLiteral("Aerobica"), QStringLiteral("01/01/2025")),
                       lesson(QStringLiteral("Pilates"), QStringLiteral("02/02/2025"), QString())});
-        card->chkConfermata->setChecked(true);
-        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
-            QCOMPARE(lessonsIn(w->lstRecords), (QStringList{QStringLiteral("Zumba 09/09/2025"),
-                                                            QStringLiteral("Aerobica 01/01/2025")}));
-            QCOMPARE(QApplication::focusWidget(), w->txtTrova);
-            doubleClickLine(w->lstRecords, 1);
+        ui<QCheckBox>(card, "chkConfermata")->setChecked(true);
+        operateDialog<TfrmDaConfermare>(card, ui<QToolButton>(card, "cmdDaConfermare"), [&](TfrmDaConfermare* w) {
+            QCOMPARE(lessonsIn(ui<QListView>(w, "lstRecords")), (QStringList{QStringLiteral("Zumba 09/09/2025"), QStringLiteral("Aerobica 01/01/2025")}));
+            QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTrova"));
+            doubleClickLine(ui<QListView>(w, "lstRecords"), 1);
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(card->txtTipo->text(), QStringLiteral("Aerobica"));
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
-        QVERIFY(!card->chkConfermata->isChecked());
+        QCOMPARE(ui<QLineEdit>(card, "txtTipo")->text(), QStringLiteral("Aerobica"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("3"));
+        QVERIFY(!ui<QCheckBox>(card, "chkConfermata")->isChecked());
 
         // Confirmed and saved on the card, it is no longer listed.
         MessageRecorder messages;
-        card->chkConfermata->setChecked(true);
-        card->cmdSalva->click();
-        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
-            QCOMPARE(lessonsIn(w->lstRecords), QStringList{QStringLiteral("Zumba 09/09/2025")});
-            w->btnChiudi->click();
+        ui<QCheckBox>(card, "chkConfermata")->setChecked(true);
+        ui<QToolButton>(card, "cmdSalva")->click();
+        operateDialog<TfrmDaConfermare>(card, ui<QToolButton>(card, "cmdDaConfermare"), [&](TfrmDaConfermare* w) {
+            QCOMPARE(lessonsIn(ui<QListView>(w, "lstRecords")), QStringList{QStringLiteral("Zumba 09/09/2025")});
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -279,11 +281,11 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         writeLessons({lesson(QStringLiteral("Yoga"), QStringLiteral("01/04/2025"), QStringLiteral("S\u00EC"))});
-        operateDialog<TfrmDaConfermare>(card, card->cmdDaConfermare, [&](TfrmDaConfermare* w) {
-            QCOMPARE(w->lstRecords->model()->rowCount(), 0);
-            w->btnTrova->click();
+        operateDialog<TfrmDaConfermare>(card, ui<QToolButton>(card, "cmdDaConfermare"), [&](TfrmDaConfermare* w) {
+            QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 0);
+            ui<QPushButton>(w, "btnTrova")->click();
             QCOMPARE(messages.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-            w->btnChiudi->click();
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -292,26 +294,26 @@ private Q_SLOTS:
         writeMembers({{QStringLiteral("Verdi Ugo"), QString()},
                       {QStringLiteral("Bianchi Luca"), QStringLiteral("3401234567")},
                       {QStringLiteral("Rossi Anna"), QStringLiteral("3331112222")}});
-        card->txtTotale->setText(QStringLiteral("7"));
-        card->lblPosizione->setText(QStringLiteral("4"));
+        ui<QLineEdit>(card, "txtTotale")->setText(QStringLiteral("7"));
+        ui<QLabel>(card, "lblPosizione")->setText(QStringLiteral("4"));
 
         // The list is sorted: Bianchi, Rossi, Verdi.
         importMember(2);
-        QCOMPARE(card->txtPartecipanti->toPlainText(), QStringLiteral("Verdi Ugo (cel. )"));
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->toPlainText(), QStringLiteral("Verdi Ugo (cel. )"));
         importMember(0);
         importMember(1);
-        QCOMPARE(card->txtPartecipanti->document()->blockCount(), 5);
-        QCOMPARE(card->txtPartecipanti->toPlainText(),
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->document()->blockCount(), 5);
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->toPlainText(),
                  QStringLiteral("Verdi Ugo (cel. )\n\nBianchi Luca (cel. 3401234567)\n\nRossi Anna (cel. 3331112222)"));
-        QCOMPARE(card->txtTotale->text(), QStringLiteral("7"));
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(ui<QLineEdit>(card, "txtTotale")->text(), QStringLiteral("7"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("4"));
         QCOMPARE(QFileInfo(courseFile()).size(), 0);
     }
 
     void oneDoubleClickBooksADuplicatedCardOnce_data()
     {
         QTest::addColumn<QStringList>("members");  // in file order, each with the cellular 333
-        QTest::addColumn<int>("row");               // the line double-clicked in the sorted list
+        QTest::addColumn<int>("row");              // the line double-clicked in the sorted list
         QTest::addColumn<QString>("participants");
         QTest::newRow("a card and its copy") << QStringList{QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"),
                                                             QStringLiteral("Rossi Anna")}
@@ -336,17 +338,17 @@ private Q_SLOTS:
         for (const QString& name : members)
             archive.append({name, QStringLiteral("333")});
         writeMembers(archive);
-        card->txtPartecipanti->setPlainText(QStringLiteral("Verdi Ugo"));
+        ui<QPlainTextEdit>(card, "txtPartecipanti")->setPlainText(QStringLiteral("Verdi Ugo"));
         importMember(row);
-        QCOMPARE(card->txtPartecipanti->toPlainText(), participants);
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->toPlainText(), participants);
     }
 
     void importAfterTypedLinesDropsTheirTrailingBreaks()
     {
         writeMembers({{QStringLiteral("Rossi Anna"), QStringLiteral("333")}});
-        card->txtPartecipanti->setPlainText(QStringLiteral("  Verdi Ugo\n\n\n"));
+        ui<QPlainTextEdit>(card, "txtPartecipanti")->setPlainText(QStringLiteral("  Verdi Ugo\n\n\n"));
         importMember(0);
-        QCOMPARE(card->txtPartecipanti->toPlainText(), QStringLiteral("Verdi Ugo\n\nRossi Anna (cel. 333)"));
+        QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->toPlainText(), QStringLiteral("Verdi Ugo\n\nRossi Anna (cel. 333)"));
     }
 };
 

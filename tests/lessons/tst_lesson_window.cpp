@@ -1,18 +1,19 @@
-#include "courses/ApriCatalogo.h"
-#include "lessons/Corsi.h"
 #include "app/Avvio.h"
-#include "shell/Calendario.h"
-#include "shell/Clock.h"
 #include "app/Password.h"
-#include "shell/FormatSettings.h"
-#include "shell/Screens.h"
 #include "app/Startup.h"
 #include "app/WindowSet.h"
-#include "storage/SchedaLezione.h"
+#include "courses/ApriCatalogo.h"
+#include "lessons/Corsi.h"
 #include "lessons/LessonTestSupport.h"
+#include "shell/Calendario.h"
+#include "shell/Clock.h"
+#include "shell/FormatSettings.h"
+#include "shell/Screens.h"
+#include "storage/SchedaLezione.h"
 #include "support/CardMessages.h"
 #include "support/CourseRoad.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QApplication>
@@ -97,21 +98,20 @@ private Q_SLOTS:
     void opensOnAnEmptyNewCard()
     {
         QVERIFY(w->isVisible());
-        QCOMPARE(w->lblNome->text(), QStringLiteral("Yoga base"));
+        QCOMPARE(ui<QLabel>(w, "lblNome")->text(), QStringLiteral("Yoga base"));
         QCOMPARE(w->windowTitle(), QStringLiteral(" Zefirano - Prenotazione Lezioni"));
-        for (QLineEdit* empty : {w->txtTipo, w->txtData, w->txtIstruttore, w->txtLocation, w->txtNote})
+        for (QLineEdit* empty : {ui<QLineEdit>(w, "txtTipo"), ui<QLineEdit>(w, "txtData"), ui<QLineEdit>(w, "txtIstruttore"), ui<QLineEdit>(w, "txtLocation"), ui<QLineEdit>(w, "txtNote")})
             QCOMPARE(empty->text(), QString());
-        QCOMPARE(w->txtPartecipanti->toPlainText(), QString());
-        QCOMPARE(w->txtOraInizio->text(), QStringLiteral("00:00"));
-        QCOMPARE(w->txtOraFine->text(), QStringLiteral("00:00"));
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
-        QVERIFY(!w->chkConfermata->isChecked());
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), w->txtTipo);
-        QCOMPARE(w->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-        QVERIFY(w->txtData->isReadOnly());
-        const QList<QPair<QLineEdit*, int>> lengths = {{w->txtTipo, 120}, {w->txtData, 10}, {w->txtOraInizio, 5},
-            {w->txtOraFine, 5}, {w->txtIstruttore, 120}, {w->txtTotale, 5}, {w->txtLocation, 120}, {w->txtNote, 500}};
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtOraInizio")->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui<QLineEdit>(w, "txtOraFine")->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("0"));
+        QVERIFY(!ui<QCheckBox>(w, "chkConfermata")->isChecked());
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTipo"));
+        QCOMPARE(ui<QLabel>(w, "panInfo")->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QVERIFY(ui<QLineEdit>(w, "txtData")->isReadOnly());
+        const QList<QPair<QLineEdit*, int>> lengths = {{ui<QLineEdit>(w, "txtTipo"), 120}, {ui<QLineEdit>(w, "txtData"), 10}, {ui<QLineEdit>(w, "txtOraInizio"), 5}, {ui<QLineEdit>(w, "txtOraFine"), 5}, {ui<QLineEdit>(w, "txtIstruttore"), 120}, {ui<QLineEdit>(w, "txtTotale"), 5}, {ui<QLineEdit>(w, "txtLocation"), 120}, {ui<QLineEdit>(w, "txtNote"), 500}};
         for (const auto& [edit, length] : lengths)
             QCOMPARE(edit->maxLength(), length);
     }
@@ -120,11 +120,11 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         fillValidCard();
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("1"));
 
         // The bytes on disk follow the lesson record layout: texts untrimmed,
         // Windows-1252, a zero after each, the memo lines joined by CR LF.
@@ -142,13 +142,13 @@ private Q_SLOTS:
         QCOMPARE(field(record, "Note"), stored("Portare il tappetino", 501));
         QCOMPARE(field(record, "Confermata"), QByteArray("\x53\xEC\x00", 3));
 
-        w->chkConfermata->setChecked(false);
-        w->txtNote->setText(QStringLiteral("Annullata la musica"));
-        w->cmdSalva->click();
+        ui<QCheckBox>(w, "chkConfermata")->setChecked(false);
+        ui<QLineEdit>(w, "txtNote")->setText(QStringLiteral("Annullata la musica"));
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kUpdated);
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("1"));
         record = fileBytes(courseFile());
         QCOMPARE(record.size(), S);
         QCOMPARE(field(record, "Note"), stored("Annullata la musica", 501));
@@ -164,9 +164,9 @@ private Q_SLOTS:
         file.close();
         MessageRecorder messages;
         fillValidCard();
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("5"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("5"));
         const QByteArray bytes = fileBytes(courseFile());
         QCOMPARE(bytes.size(), 5 * S);
         QCOMPARE(field(bytes.mid(4 * S), "Tipo"), stored("  Pilates", 121));
@@ -176,8 +176,8 @@ private Q_SLOTS:
     // card stores CR LF, so the same list grows by one byte a line on saving.
     void participantsThatNoLongerFitAreNeverCut_data()
     {
-        QTest::addColumn<int>("count");     // names of eight characters
-        QTest::addColumn<int>("extra");     // characters added to the last name
+        QTest::addColumn<int>("count");  // names of eight characters
+        QTest::addColumn<int>("extra");  // characters added to the last name
         QTest::addColumn<bool>("duplicated");
         QTest::addColumn<int>("storedSize");
         QTest::newRow("555 names saved over themselves") << 555 << 0 << false << 5548;
@@ -204,13 +204,13 @@ private Q_SLOTS:
         }
         const QByteArray before = fileBytes(courseFile());
         MessageRecorder messages;
-        w->cmdPrimo->click();
+        ui<QToolButton>(w, "cmdPrimo")->click();
         if (duplicated) {
-            w->cmdDuplica->click();
-            w->txtData->setText(QStringLiteral("21/05/2026"));
+            ui<QToolButton>(w, "cmdDuplica")->click();
+            ui<QLineEdit>(w, "txtData")->setText(QStringLiteral("21/05/2026"));
         }
         const qsizetype shownBefore = messages.shown.size();
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), shownBefore + 1);
         const QByteArray storedList = names.join(QStringLiteral("\r\n")).toLatin1();
         QCOMPARE(storedList.size(), storedSize);
@@ -226,33 +226,33 @@ private Q_SLOTS:
                                 "\r\n\r\nLa scheda non è stata salvata: accorciare l'elenco e premere di nuovo Salva.")
                      .arg(storedSize));
         QCOMPARE(fileBytes(courseFile()), before);
-        QCOMPARE(w->lblPosizione->text(), duplicated ? QString() : QStringLiteral("1"));
-        QCOMPARE(w->txtPartecipanti->toPlainText(), names.join(QLatin1Char('\n')));
-        QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), duplicated ? QString() : QStringLiteral("1"));
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), names.join(QLatin1Char('\n')));
+        QCOMPARE(QApplication::focusWidget(), ui<QPlainTextEdit>(w, "txtPartecipanti"));
     }
 
     void requiredFieldsInOrder()
     {
         MessageRecorder messages;
-        w->txtOraInizio->setText(QString());
-        w->txtOraFine->setText(QString());
-        w->cmdSalva->click();
+        ui<QLineEdit>(w, "txtOraInizio")->setText(QString());
+        ui<QLineEdit>(w, "txtOraFine")->setText(QString());
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastText(),
                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di lezione."));
         // Loaded empty times (not left by the user) are caught in their turn.
-        w->txtTipo->setText(QStringLiteral("Yoga"));
-        w->txtData->setText(QStringLiteral("01/01/2026"));
-        w->txtTipo->setFocus();
-        w->cmdSalva->click();
+        ui<QLineEdit>(w, "txtTipo")->setText(QStringLiteral("Yoga"));
+        ui<QLineEdit>(w, "txtData")->setText(QStringLiteral("01/01/2026"));
+        ui<QLineEdit>(w, "txtTipo")->setFocus();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastText(),
                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di inizio lezione."));
-        QCOMPARE(QApplication::focusWidget(), w->txtOraInizio);
-        w->txtOraInizio->setText(QStringLiteral("9"));
-        w->txtTipo->setFocus();
-        w->cmdSalva->click();
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtOraInizio"));
+        ui<QLineEdit>(w, "txtOraInizio")->setText(QStringLiteral("9"));
+        ui<QLineEdit>(w, "txtTipo")->setFocus();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastText(),
                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'ora di fine lezione."));
-        QCOMPARE(QApplication::focusWidget(), w->txtOraFine);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtOraFine"));
         QCOMPARE(QFileInfo(courseFile()).size(), 0);
     }
 
@@ -260,9 +260,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<QString>("becomes");
-        QTest::newRow("start time") << "txtOraInizio" << "0:00";
-        QTest::newRow("end time") << "txtOraFine" << "0:00";
-        QTest::newRow("total") << "txtTotale" << "0";
+        QTest::newRow("start time") << "txtOraInizio"
+                                    << "0:00";
+        QTest::newRow("end time") << "txtOraFine"
+                                  << "0:00";
+        QTest::newRow("total") << "txtTotale"
+                               << "0";
     }
     void leftFieldsAreNormalisedBeforeTheTest()
     {
@@ -274,27 +277,28 @@ private Q_SLOTS:
         edit->setFocus();
         QCOMPARE(QApplication::focusWidget(), edit);
         edit->setText(QStringLiteral(" "));
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(edit->text(), becomes);
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(QApplication::focusWidget(), w->btnFocus);
+        QCOMPARE(QApplication::focusWidget(), ui<QPushButton>(w, "btnFocus"));
         const QByteArray record = fileBytes(courseFile());
         const char* name = fieldName == QLatin1String("txtTotale") ? "Totale"
-                           : fieldName == QLatin1String("txtOraInizio") ? "OraInizio" : "OraFine";
+            : fieldName == QLatin1String("txtOraInizio")           ? "OraInizio"
+                                                                   : "OraFine";
         QCOMPARE(field(record, name), stored(becomes.toLatin1(), 6));
     }
 
     void leavingAnEmptiedFieldSetsItsDefault()
     {
-        w->txtOraFine->setFocus();
-        w->txtOraFine->clear();
-        QTest::keyClick(w->txtOraFine, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->txtIstruttore);
-        QCOMPARE(w->txtOraFine->text(), QStringLiteral("0:00"));
-        w->txtTotale->setFocus();
-        w->txtTotale->clear();
-        w->txtNote->setFocus();
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
+        ui<QLineEdit>(w, "txtOraFine")->setFocus();
+        ui<QLineEdit>(w, "txtOraFine")->clear();
+        QTest::keyClick(ui<QLineEdit>(w, "txtOraFine"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtIstruttore"));
+        QCOMPARE(ui<QLineEdit>(w, "txtOraFine")->text(), QStringLiteral("0:00"));
+        ui<QLineEdit>(w, "txtTotale")->setFocus();
+        ui<QLineEdit>(w, "txtTotale")->clear();
+        ui<QLineEdit>(w, "txtNote")->setFocus();
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("0"));
     }
 
     void browsingFillsEveryFieldUntrimmed()
@@ -310,19 +314,19 @@ private Q_SLOTS:
         file.write(odd.toBytes());
         file.close();
 
-        w->cmdPrimo->click();
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Yoga  "));
-        QCOMPARE(w->txtData->text(), lesson.Data);
-        QCOMPARE(w->txtOraInizio->text(), lesson.OraInizio);
-        QCOMPARE(w->txtIstruttore->text(), lesson.Istruttore);
-        QCOMPARE(w->txtPartecipanti->toPlainText(), QStringLiteral("Anna\n\nBruno"));
-        QCOMPARE(w->txtTotale->text(), lesson.Totale);
-        QCOMPARE(w->txtLocation->text(), lesson.Location);
-        QVERIFY(w->chkConfermata->isChecked());
+        ui<QToolButton>(w, "cmdPrimo")->click();
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("  Yoga  "));
+        QCOMPARE(ui<QLineEdit>(w, "txtData")->text(), lesson.Data);
+        QCOMPARE(ui<QLineEdit>(w, "txtOraInizio")->text(), lesson.OraInizio);
+        QCOMPARE(ui<QLineEdit>(w, "txtIstruttore")->text(), lesson.Istruttore);
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), QStringLiteral("Anna\n\nBruno"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), lesson.Totale);
+        QCOMPARE(ui<QLineEdit>(w, "txtLocation")->text(), lesson.Location);
+        QVERIFY(ui<QCheckBox>(w, "chkConfermata")->isChecked());
         // Neither "Sì" nor "No": the box stays as the previous lesson left it.
-        w->cmdAvanti->click();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
-        QVERIFY(w->chkConfermata->isChecked());
+        ui<QToolButton>(w, "cmdAvanti")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("2"));
+        QVERIFY(ui<QCheckBox>(w, "chkConfermata")->isChecked());
     }
 
     void duplicateMakesANewLessonAndLeavesTheOriginal()
@@ -330,26 +334,26 @@ private Q_SLOTS:
         writeLessons(6);
         const QByteArray lesson4 = fileBytes(courseFile()).mid(3 * S, S);
         MessageRecorder messages;
-        w->lblPosizione->setText(QStringLiteral("3"));
-        w->cmdAvanti->click();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("4"));
-        QVERIFY(w->chkConfermata->isChecked());
+        ui<QLabel>(w, "lblPosizione")->setText(QStringLiteral("3"));
+        ui<QToolButton>(w, "cmdAvanti")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("4"));
+        QVERIFY(ui<QCheckBox>(w, "chkConfermata")->isChecked());
 
-        w->cmdDuplica->click();
+        ui<QToolButton>(w, "cmdDuplica")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kDuplicated);
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(w->txtData->text(), QString());
-        QVERIFY(!w->chkConfermata->isChecked());
-        QCOMPARE(QApplication::focusWidget(), w->txtData);
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("Lezione 4"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtData")->text(), QString());
+        QVERIFY(!ui<QCheckBox>(w, "chkConfermata")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtData"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("Lezione 4"));
 
-        w->btnData->click();
-        QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "btnData")->click();
+        QCOMPARE(ui<QLineEdit>(w, "txtData")->text(), QStringLiteral("20/05/2026"));
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("7"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("7"));
 
         const QByteArray bytes = fileBytes(courseFile());
         QCOMPARE(bytes.size(), 7 * S);
@@ -366,50 +370,50 @@ private Q_SLOTS:
     void newCardStartsOver()
     {
         writeLessons(2);
-        w->cmdUltimo->click();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
-        w->cmdNuovo->click();
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(w->txtTipo->text(), QString());
-        QCOMPARE(w->txtPartecipanti->toPlainText(), QString());
-        QCOMPARE(w->txtOraFine->text(), QStringLiteral("00:00"));
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("0"));
-        QVERIFY(!w->chkConfermata->isChecked());
-        QCOMPARE(QApplication::focusWidget(), w->txtTipo);
+        ui<QToolButton>(w, "cmdUltimo")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("2"));
+        ui<QToolButton>(w, "cmdNuovo")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QString());
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtOraFine")->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("0"));
+        QVERIFY(!ui<QCheckBox>(w, "chkConfermata")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTipo"));
     }
 
     void archiveFailures()
     {
         // A folder standing where the course file should be: opening fails.
         QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("Rotto.gym")));
-        w->lblFile->setText(m_program->folder.path(QStringLiteral("Rotto.gym")));
+        ui<QLabel>(w, "lblFile")->setText(m_program->folder.path(QStringLiteral("Rotto.gym")));
         MessageRecorder messages;
         fillValidCard();
-        w->cmdSalva->click();
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Plain);
         QCOMPARE(messages.lastText(), kArchiveAccess);
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("  Pilates"));
 
-        w->lblPosizione->setText(QStringLiteral("3"));
-        w->cmdSalva->click();
+        ui<QLabel>(w, "lblPosizione")->setText(QStringLiteral("3"));
+        ui<QToolButton>(w, "cmdSalva")->click();
         QCOMPARE(messages.lastKind(), MessageKind::Plain);
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("3"));
 
-        w->cmdPrimo->click();
+        ui<QToolButton>(w, "cmdPrimo")->click();
         QCOMPARE(messages.shown.size(), 3);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
         QCOMPARE(messages.lastText(), kArchiveAccess);
-        QCOMPARE(w->txtTipo->text(), QStringLiteral("  Pilates"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QStringLiteral("  Pilates"));
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("3"));
     }
 
     void browsingAMissingCourseFileCreatesItEmpty()
     {
         QVERIFY(QFile::remove(courseFile()));
         MessageRecorder messages;
-        w->cmdUltimo->click();
+        ui<QToolButton>(w, "cmdUltimo")->click();
         QCOMPARE(messages.lastText(), kEmptyArchive);
         QVERIFY(QFileInfo(courseFile()).isFile());
         QCOMPARE(QFileInfo(courseFile()).size(), 0);
@@ -417,34 +421,42 @@ private Q_SLOTS:
 
     void totalAcceptsOnlyDigits()
     {
-        w->txtTotale->setFocus();
-        w->txtTotale->clear();
-        QTest::keyClicks(w->txtTotale, QStringLiteral("1a -2,+"));
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("12"));
-        QTest::keyClick(w->txtTotale, Qt::Key_Tab);
-        QTest::keyClick(w->txtTotale, Qt::Key_Home);
-        QTest::keyClick(w->txtTotale, Qt::Key_3);
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("123"));
-        QCOMPARE(QApplication::focusWidget(), w->txtTotale);
-        QTest::keyClick(w->txtTotale, Qt::Key_Left);
-        QTest::keyClick(w->txtTotale, Qt::Key_Backspace);
-        QCOMPARE(w->txtTotale->text(), QStringLiteral("13"));
-        QTest::keyClick(w->txtTotale, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->txtLocation);
+        ui<QLineEdit>(w, "txtTotale")->setFocus();
+        ui<QLineEdit>(w, "txtTotale")->clear();
+        QTest::keyClicks(ui<QLineEdit>(w, "txtTotale"), QStringLiteral("1a -2,+"));
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("12"));
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_Tab);
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_Home);
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_3);
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("123"));
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTotale"));
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_Left);
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_Backspace);
+        QCOMPARE(ui<QLineEdit>(w, "txtTotale")->text(), QStringLiteral("13"));
+        QTest::keyClick(ui<QLineEdit>(w, "txtTotale"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtLocation"));
     }
 
     void enterWalksTheCard_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("type") << "txtTipo" << "txtData";
-        QTest::newRow("date") << "txtData" << "txtOraInizio";
-        QTest::newRow("start") << "txtOraInizio" << "txtOraFine";
-        QTest::newRow("end") << "txtOraFine" << "txtIstruttore";
-        QTest::newRow("instructor") << "txtIstruttore" << "txtPartecipanti";
-        QTest::newRow("total") << "txtTotale" << "txtLocation";
-        QTest::newRow("location") << "txtLocation" << "txtNote";
-        QTest::newRow("notes, back to the top") << "txtNote" << "txtTipo";
+        QTest::newRow("type") << "txtTipo"
+                              << "txtData";
+        QTest::newRow("date") << "txtData"
+                              << "txtOraInizio";
+        QTest::newRow("start") << "txtOraInizio"
+                               << "txtOraFine";
+        QTest::newRow("end") << "txtOraFine"
+                             << "txtIstruttore";
+        QTest::newRow("instructor") << "txtIstruttore"
+                                    << "txtPartecipanti";
+        QTest::newRow("total") << "txtTotale"
+                               << "txtLocation";
+        QTest::newRow("location") << "txtLocation"
+                                  << "txtNote";
+        QTest::newRow("notes, back to the top") << "txtNote"
+                                                << "txtTipo";
     }
     void enterWalksTheCard()
     {
@@ -458,26 +470,26 @@ private Q_SLOTS:
 
     void enterInTheParticipantsStartsALine()
     {
-        w->txtPartecipanti->setFocus();
-        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("Anna"));
-        QTest::keyClick(w->txtPartecipanti, Qt::Key_Return);
-        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("Bruno"));
-        QCOMPARE(w->txtPartecipanti->toPlainText(), QStringLiteral("Anna\nBruno"));
-        QCOMPARE(QApplication::focusWidget(), w->txtPartecipanti);
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->setFocus();
+        QTest::keyClicks(ui<QPlainTextEdit>(w, "txtPartecipanti"), QStringLiteral("Anna"));
+        QTest::keyClick(ui<QPlainTextEdit>(w, "txtPartecipanti"), Qt::Key_Return);
+        QTest::keyClicks(ui<QPlainTextEdit>(w, "txtPartecipanti"), QStringLiteral("Bruno"));
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), QStringLiteral("Anna\nBruno"));
+        QCOMPARE(QApplication::focusWidget(), ui<QPlainTextEdit>(w, "txtPartecipanti"));
     }
 
     void participantsAreLimitedToTheirField()
     {
-        w->txtPartecipanti->setFocus();
-        w->txtPartecipanti->insertPlainText(QString(4990, QLatin1Char('a')));
-        w->txtPartecipanti->insertPlainText(QStringLiteral("\n\n\n\nbbbbbbbbbb"));
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->setFocus();
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->insertPlainText(QString(4990, QLatin1Char('a')));
+        ui<QPlainTextEdit>(w, "txtPartecipanti")->insertPlainText(QStringLiteral("\n\n\n\nbbbbbbbbbb"));
         // Each line break counts as the two characters it is stored as.
-        QCOMPARE(w->txtPartecipanti->toPlainText(), QString(4990, QLatin1Char('a')) + QStringLiteral("\n\n\n\nbb"));
-        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("ccc"));
-        QCOMPARE(w->txtPartecipanti->toPlainText().size(), 4996);
-        QTest::keyClick(w->txtPartecipanti, Qt::Key_Backspace);
-        QTest::keyClicks(w->txtPartecipanti, QStringLiteral("d"));
-        QVERIFY(w->txtPartecipanti->toPlainText().endsWith(QStringLiteral("\nbd")));
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText(), QString(4990, QLatin1Char('a')) + QStringLiteral("\n\n\n\nbb"));
+        QTest::keyClicks(ui<QPlainTextEdit>(w, "txtPartecipanti"), QStringLiteral("ccc"));
+        QCOMPARE(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText().size(), 4996);
+        QTest::keyClick(ui<QPlainTextEdit>(w, "txtPartecipanti"), Qt::Key_Backspace);
+        QTest::keyClicks(ui<QPlainTextEdit>(w, "txtPartecipanti"), QStringLiteral("d"));
+        QVERIFY(ui<QPlainTextEdit>(w, "txtPartecipanti")->toPlainText().endsWith(QStringLiteral("\nbd")));
     }
 
     // However the participants come, typed or pasted, into an empty list,
@@ -514,7 +526,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         // The cut works on places inside the text only.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
-        QPlainTextEdit* memo = w->txtPartecipanti;
+        QPlainTextEdit* memo = ui<QPlainTextEdit>(w, "txtPartecipanti");
         memo->setPlainText(before);
         memo->setFocus();
         memo->moveCursor(QTextCursor::End);
@@ -537,9 +549,9 @@ private Q_SLOTS:
 
     void todayButtonAlwaysWritesSlashes()
     {
-        w->txtData->setText(QStringLiteral("01/01/2000"));
-        w->btnData->click();
-        QCOMPARE(w->txtData->text(), QStringLiteral("20/05/2026"));
+        ui<QLineEdit>(w, "txtData")->setText(QStringLiteral("01/01/2000"));
+        ui<QToolButton>(w, "btnData")->click();
+        QCOMPARE(ui<QLineEdit>(w, "txtData")->text(), QStringLiteral("20/05/2026"));
     }
 
     void confirmedReadsAsACheckBox()
@@ -548,10 +560,9 @@ private Q_SLOTS:
         // when unticked, the frame and a mark when ticked.
         const auto darkInIndicator = [this] {
             QStyleOptionButton option;
-            option.initFrom(w->chkConfermata);
-            const QRect box = w->chkConfermata->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
-                                                                        w->chkConfermata);
-            const QImage shot = w->chkConfermata->grab().toImage();
+            option.initFrom(ui<QCheckBox>(w, "chkConfermata"));
+            const QRect box = ui<QCheckBox>(w, "chkConfermata")->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, ui<QCheckBox>(w, "chkConfermata"));
+            const QImage shot = ui<QCheckBox>(w, "chkConfermata")->grab().toImage();
             int dark = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x)
@@ -559,10 +570,10 @@ private Q_SLOTS:
             }
             return dark;
         };
-        QCOMPARE(w->chkConfermata->geometry(), QRect(848, 584, 114, 30));
-        w->chkConfermata->setChecked(false);
+        QCOMPARE(ui<QCheckBox>(w, "chkConfermata")->geometry(), QRect(848, 584, 114, 30));
+        ui<QCheckBox>(w, "chkConfermata")->setChecked(false);
         const int unticked = darkInIndicator();
-        w->chkConfermata->setChecked(true);
+        ui<QCheckBox>(w, "chkConfermata")->setChecked(true);
         const int ticked = darkInIndicator();
         QVERIFY2(unticked >= 40, qPrintable(QString::number(unticked)));
         QVERIFY2(ticked >= unticked + 15, qPrintable(QStringLiteral("%1 vs %2").arg(ticked).arg(unticked)));
@@ -571,17 +582,17 @@ private Q_SLOTS:
     void closingReturnsToTheLauncherAndStartsOverNextTime()
     {
         writeLessons(1);
-        w->cmdPrimo->click();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
-        w->cmdEsci->click();
+        ui<QToolButton>(w, "cmdPrimo")->click();
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QStringLiteral("1"));
+        ui<QToolButton>(w, "cmdEsci")->click();
         QVERIFY(!w->isVisible());
         QVERIFY(frmAvvio()->isVisible());
-        frmAvvio()->imgApp03->click();
-        frmApriCatalogo()->lstFiles->item(0)->setSelected(true);
-        frmApriCatalogo()->btnApri->click();
+        ui<QToolButton>(frmAvvio(), "imgApp03")->click();
+        ui<QListWidget>(frmApriCatalogo(), "lstFiles")->item(0)->setSelected(true);
+        ui<QToolButton>(frmApriCatalogo(), "btnApri")->click();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->lblPosizione->text(), QString());
-        QCOMPARE(w->txtTipo->text(), QString());
+        QCOMPARE(ui<QLabel>(w, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(w, "txtTipo")->text(), QString());
     }
 };
 

@@ -1,18 +1,19 @@
 #include "lessons/DaConfermare.h"
 #include "lessons/TrovaLezioni.h"
+#include "lists/ListPrint.h"
+#include "lists/ResultList.h"
 #include "members/CertScaduti.h"
 #include "members/MemberFiles.h"
 #include "members/TessereScadute.h"
 #include "members/TrovaTiratori.h"
-#include "lists/ListPrint.h"
 #include "report/PrintWarnings.h"
 #include "report/ReportOutput.h"
-#include "lists/ResultList.h"
 #include "storage/SchedaIscritto.h"
 #include "support/FixedClock.h"
 #include "support/PdfText.h"
 #include "support/ResultLists.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -125,15 +126,24 @@ private Q_SLOTS:
                                         QStringLiteral("btnStampa"), QStringLiteral("btnChiudi")};
         const QStringList listTabs = {QStringLiteral("txtTrova"), QStringLiteral("lstRecords"), QStringLiteral("btnStampa"),
                                       QStringLiteral("btnTrova"), QStringLiteral("btnChiudi")};
-        QTest::newRow("member search") << "frmTrovaTiratori" << " Trova schede iscritti in archivio" << "icoIstruzioni01"
+        QTest::newRow("member search") << "frmTrovaTiratori"
+                                       << " Trova schede iscritti in archivio"
+                                       << "icoIstruzioni01"
                                        << onTheLine << searchTabs;
-        QTest::newRow("lesson search") << "frmTrovaLezioni" << " Trova lezioni in archivio" << "icoIstruzioni01"
+        QTest::newRow("lesson search") << "frmTrovaLezioni"
+                                       << " Trova lezioni in archivio"
+                                       << "icoIstruzioni01"
                                        << onTheLine << searchTabs;
-        QTest::newRow("lessons to confirm") << "frmDaConfermare" << " Riepilogo lezioni da confermare" << "icoIstruzioni"
+        QTest::newRow("lessons to confirm") << "frmDaConfermare"
+                                            << " Riepilogo lezioni da confermare"
+                                            << "icoIstruzioni"
                                             << onALine << listTabs;
-        QTest::newRow("expired certificates") << "frmCertScaduti" << " Riepilogo certificati medici scaduti"
+        QTest::newRow("expired certificates") << "frmCertScaduti"
+                                              << " Riepilogo certificati medici scaduti"
                                               << "icoIstruzioni" << onALine << listTabs;
-        QTest::newRow("expired cards") << "frmTessereScadute" << " Riepilogo tessere scadute" << "icoIstruzioni" << onALine
+        QTest::newRow("expired cards") << "frmTessereScadute"
+                                       << " Riepilogo tessere scadute"
+                                       << "icoIstruzioni" << onALine
                                        << listTabs;
     }
     void windowLayout()
@@ -174,17 +184,17 @@ private Q_SLOTS:
         writeExpiredMembers({QStringLiteral("Rossi Anna")});
         TfrmTessereScadute w;
         w.show();
-        QCOMPARE(w.lstRecords->model()->rowCount(), 1);
-        const QModelIndex item = w.lstRecords->model()->index(0, 0);
+        QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 1);
+        const QModelIndex item = ui<QListView>(w, "lstRecords")->model()->index(0, 0);
         const QFont font = item.data(Qt::FontRole).value<QFont>();
         QCOMPARE(font.family(), QStringLiteral("Courier New"));
         QCOMPARE(font.pointSize(), 12);
         QCOMPARE(item.data(Qt::ForegroundRole).value<QBrush>().color().rgba(), 0xFF000000u);
         QCOMPARE(item.data(Qt::SizeHintRole).toSize().width(), 1600);
-        QVERIFY(w.lstRecords->uniformItemSizes());
-        QCOMPARE(w.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(ui<QListView>(w, "lstRecords")->uniformItemSizes());
+        QCOMPARE(ui<QListView>(w, "lstRecords")->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(w.lstRecords->horizontalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(ui<QListView>(w, "lstRecords")->horizontalScrollBar()->maximum() > 0);
     }
 
     void findWalksThroughTheLinesAndWraps()
@@ -194,50 +204,50 @@ private Q_SLOTS:
         TfrmTessereScadute w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(QApplication::focusWidget(), w.txtTrova);
-        QCOMPARE(selectedRow(w.lstRecords), -1);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTrova"));
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), -1);
 
         // Every member line holds "  Tel. ".
-        QTest::keyClicks(w.txtTrova, QStringLiteral("tel."));
+        QTest::keyClicks(ui<QLineEdit>(w, "txtTrova"), QStringLiteral("tel."));
         QList<int> walk;
         for (int press = 0; press < 4; ++press) {
-            w.btnTrova->click();
-            walk.append(selectedRow(w.lstRecords));
+            ui<QPushButton>(w, "btnTrova")->click();
+            walk.append(selectedRow(ui<QListView>(w, "lstRecords")));
         }
         QCOMPARE(walk, (QList<int>{0, 1, 2, 0}));
 
         // A changed text starts again from the first line, whichever is
         // selected ("a" is on every line).
-        w.lstRecords->setCurrentIndex(w.lstRecords->model()->index(1, 0));
-        w.txtTrova->setText(QStringLiteral("A"));
-        w.btnTrova->click();
-        QCOMPARE(selectedRow(w.lstRecords), 0);
-        w.btnTrova->click();
-        QCOMPARE(selectedRow(w.lstRecords), 1);
-        w.txtTrova->setText(QStringLiteral("verdi"));
-        w.btnTrova->click();
-        QCOMPARE(selectedRow(w.lstRecords), 2);
+        ui<QListView>(w, "lstRecords")->setCurrentIndex(ui<QListView>(w, "lstRecords")->model()->index(1, 0));
+        ui<QLineEdit>(w, "txtTrova")->setText(QStringLiteral("A"));
+        ui<QPushButton>(w, "btnTrova")->click();
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 0);
+        ui<QPushButton>(w, "btnTrova")->click();
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 1);
+        ui<QLineEdit>(w, "txtTrova")->setText(QStringLiteral("verdi"));
+        ui<QPushButton>(w, "btnTrova")->click();
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 2);
 
         // A text no line holds moves nothing and says nothing.
-        w.txtTrova->setText(QStringLiteral("nessuno"));
-        w.btnTrova->click();
-        QCOMPARE(selectedRow(w.lstRecords), 2);
+        ui<QLineEdit>(w, "txtTrova")->setText(QStringLiteral("nessuno"));
+        ui<QPushButton>(w, "btnTrova")->click();
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 2);
         QVERIFY(messages.shown.isEmpty());
 
         // Enter in the find field moves to the find command; Enter there runs it.
-        w.txtTrova->setText(QStringLiteral("bianchi"));
-        w.txtTrova->setFocus();
-        QTest::keyClick(w.txtTrova, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w.btnTrova);
-        QCOMPARE(selectedRow(w.lstRecords), 2);
-        QTest::keyClick(w.btnTrova, Qt::Key_Return);
-        QCOMPARE(selectedRow(w.lstRecords), 0);
+        ui<QLineEdit>(w, "txtTrova")->setText(QStringLiteral("bianchi"));
+        ui<QLineEdit>(w, "txtTrova")->setFocus();
+        QTest::keyClick(ui<QLineEdit>(w, "txtTrova"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QPushButton>(w, "btnTrova"));
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 2);
+        QTest::keyClick(ui<QPushButton>(w, "btnTrova"), Qt::Key_Return);
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 0);
 
         // Enter in the list runs no command.
-        w.lstRecords->setFocus();
-        QTest::keyClick(w.lstRecords, Qt::Key_Return);
+        ui<QListView>(w, "lstRecords")->setFocus();
+        QTest::keyClick(ui<QListView>(w, "lstRecords"), Qt::Key_Return);
         QVERIFY(w.isVisible());
-        QCOMPARE(selectedRow(w.lstRecords), 0);
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 0);
     }
 
     void findInAnEmptyList()
@@ -245,9 +255,9 @@ private Q_SLOTS:
         MessageRecorder messages;
         TfrmCertScaduti w;
         w.show();
-        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
-        w.txtTrova->setText(QStringLiteral("rossi"));
-        w.btnTrova->click();
+        QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 0);
+        ui<QLineEdit>(w, "txtTrova")->setText(QStringLiteral("rossi"));
+        ui<QPushButton>(w, "btnTrova")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Plain);
         QCOMPARE(messages.lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
@@ -264,11 +274,11 @@ private Q_SLOTS:
         w.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++loaded; });
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(selectedRow(w.lstRecords), -1);
-        doubleClickBelowTheLines(w.lstRecords);
+        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), -1);
+        doubleClickBelowTheLines(ui<QListView>(w, "lstRecords"));
         QVERIFY(!w.isVisible());
         QCOMPARE(loaded, 0);
-        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+        QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 0);
     }
 
     // "Stampa" prints the list under the window's title, with the date line.
@@ -277,13 +287,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("document");
-        QTest::newRow("member search") << "frmTrovaTiratori" << "Riepilogo schede iscritti" << "Riepilogo dati";
-        QTest::newRow("lesson search") << "frmTrovaLezioni" << "Riepilogo lezioni programmate" << "Riepilogo dati";
-        QTest::newRow("lessons to confirm") << "frmDaConfermare" << "Lezioni da confermare per Yoga"
+        QTest::newRow("member search") << "frmTrovaTiratori"
+                                       << "Riepilogo schede iscritti"
+                                       << "Riepilogo dati";
+        QTest::newRow("lesson search") << "frmTrovaLezioni"
+                                       << "Riepilogo lezioni programmate"
+                                       << "Riepilogo dati";
+        QTest::newRow("lessons to confirm") << "frmDaConfermare"
+                                            << "Lezioni da confermare per Yoga"
                                             << "Riepilogo lezioni da confermare";
-        QTest::newRow("expired certificates") << "frmCertScaduti" << "Riepilogo certificati medici scaduti"
+        QTest::newRow("expired certificates") << "frmCertScaduti"
+                                              << "Riepilogo certificati medici scaduti"
                                               << "Riepilogo dati";
-        QTest::newRow("expired cards") << "frmTessereScadute" << "Riepilogo tessere scadute" << "Riepilogo dati";
+        QTest::newRow("expired cards") << "frmTessereScadute"
+                                       << "Riepilogo tessere scadute"
+                                       << "Riepilogo dati";
     }
     void printTitlesPerWindow()
     {
@@ -360,14 +378,14 @@ private Q_SLOTS:
         {
             // Cancelling the print dialog prints nothing and says nothing.
             PrintAnswer cancel{QString()};
-            w.btnStampa->click();
+            ui<QPushButton>(w, "btnStampa")->click();
             QCOMPARE(cancel.documents.size(), 1);
             QVERIFY(messages.shown.isEmpty());
         }
         {
             // A file that cannot be written is an error of the printer.
             PrintAnswer broken(m_folder->path(QStringLiteral("nessuna/cartella/lista.pdf")));
-            w.btnStampa->click();
+            ui<QPushButton>(w, "btnStampa")->click();
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Error);
             QCOMPARE(messages.lastText(), kPrintFailedCheckPrinter);
@@ -398,7 +416,7 @@ private Q_SLOTS:
         });
         TfrmTessereScadute w;
         w.show();
-        w.btnStampa->click();
+        ui<QPushButton>(w, "btnStampa")->click();
         setPrintProgressHandler({});
         QCOMPARE(pagesDone, (QList<int>{1, 2, 3}));
         QVERIFY(messages.shown.isEmpty());
@@ -414,11 +432,11 @@ private Q_SLOTS:
         writeExpiredMembers({QStringLiteral("Rossi Anna")});
         TfrmTessereScadute w;
         w.show();
-        QCOMPARE(w.lstRecords->model()->rowCount(), 1);
-        w.btnChiudi->click();
+        QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 1);
+        ui<QPushButton>(w, "btnChiudi")->click();
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(w.lstRecords->model()->rowCount(), 0);
+        QCOMPARE(ui<QListView>(w, "lstRecords")->model()->rowCount(), 0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "members/MemberFiles.h"
 #include "members/Tiratori.h"
 #include "storage/SchedaIscritto.h"
+#include "support/WindowControls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -92,14 +93,14 @@ inline void putPhotoFile(int position, const QImage& picture)
 
 inline void fillRequired(TfrmTiratori* card)
 {
-    card->txtTiratore->setText(QStringLiteral("Rossi Mario"));
-    card->txtStudio->setText(QStringLiteral("30/06/2026"));
-    card->txtEnte->setText(QStringLiteral("Pallavolo"));
-    card->txtCel->setText(QStringLiteral("3331234567"));
-    card->txtTessera->setText(QStringLiteral("T-100"));
-    card->txtQuota->setText(QStringLiteral("50,00"));
-    card->txtInizioTes->setText(QStringLiteral("01/02/2026"));
-    card->txtFineTes->setText(QStringLiteral("31/01/2027"));
+    ui<QLineEdit>(card, "txtTiratore")->setText(QStringLiteral("Rossi Mario"));
+    ui<QLineEdit>(card, "txtStudio")->setText(QStringLiteral("30/06/2026"));
+    ui<QLineEdit>(card, "txtEnte")->setText(QStringLiteral("Pallavolo"));
+    ui<QLineEdit>(card, "txtCel")->setText(QStringLiteral("3331234567"));
+    ui<QLineEdit>(card, "txtTessera")->setText(QStringLiteral("T-100"));
+    ui<QLineEdit>(card, "txtQuota")->setText(QStringLiteral("50,00"));
+    ui<QLineEdit>(card, "txtInizioTes")->setText(QStringLiteral("01/02/2026"));
+    ui<QLineEdit>(card, "txtFineTes")->setText(QStringLiteral("31/01/2027"));
 }
 
 }

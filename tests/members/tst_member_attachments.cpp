@@ -1,9 +1,10 @@
 #include "MemberTestSupport.h"
+#include "support/WindowControls.h"
 
+#include "app/WindowSet.h"
 #include "members/AllegaCartella.h"
 #include "members/Attachments.h"
 #include "members/Tiratori.h"
-#include "app/WindowSet.h"
 #include "support/TestSeams.h"
 #ifdef Q_OS_UNIX
 #include "support/FileSizeLimit.h"
@@ -71,7 +72,7 @@ class TestMemberAttachments : public QObject {
             operate(attachments);
             return attachments->result();
         });
-        card->cmdFile->click();
+        ui<QToolButton>(card, "cmdFile")->click();
         QCOMPARE(shown, 1);
         QVERIFY(window.isNull());
     }
@@ -80,8 +81,8 @@ class TestMemberAttachments : public QObject {
 
     QStringList cardSlots() const
     {
-        return {card->lblFile01->text(), card->lblDesc01->text(), card->lblFile02->text(),
-                card->lblDesc02->text(), card->lblFile03->text(), card->lblDesc03->text()};
+        return {ui<QLabel>(card, "lblFile01")->text(), ui<QLabel>(card, "lblDesc01")->text(), ui<QLabel>(card, "lblFile02")->text(),
+                ui<QLabel>(card, "lblDesc02")->text(), ui<QLabel>(card, "lblFile03")->text(), ui<QLabel>(card, "lblDesc03")->text()};
     }
 
 private Q_SLOTS:
@@ -96,33 +97,33 @@ private Q_SLOTS:
 
     void opensWithTheCardsSlots()
     {
-        card->lblFile01->setText(QStringLiteral(" certificato.pdf "));
-        card->lblDesc01->setText(QStringLiteral(" Certificato medico "));
-        card->lblDesc03->setText(QStringLiteral("Senza file"));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral(" certificato.pdf "));
+        ui<QLabel>(card, "lblDesc01")->setText(QStringLiteral(" Certificato medico "));
+        ui<QLabel>(card, "lblDesc03")->setText(QStringLiteral("Senza file"));
         withAttachments([&](TfrmAllegaCartella* w) {
             QCOMPARE(w->objectName(), QStringLiteral("frmAllegaCartella"));
             QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
             QCOMPARE(w->size(), QSize(634, 534));
             QCOMPARE(w->parentWidget(), card);
-            QCOMPARE(w->lblMemory->text(), QStringLiteral("tiratori"));
-            QVERIFY(!w->lblMemory->isVisibleTo(w));
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato.pdf"));
-            QCOMPARE(w->txtDesc01->text(), QStringLiteral("Certificato medico"));
-            QCOMPARE(w->txtFile03->text(), QString());
-            QCOMPARE(w->txtDesc03->text(), QStringLiteral("Senza file"));
-            QVERIFY(w->btnApri01->isEnabled());
-            QVERIFY(!w->btnApri02->isEnabled());
-            QVERIFY(!w->btnApri03->isEnabled());
-            QVERIFY(w->txtFile01->isReadOnly());
-            QVERIFY(!w->txtDesc01->isReadOnly());
-            QCOMPARE(w->lblCampo01->text(), QString::fromUtf8("Nome 1° file allegato:"));
-            QCOMPARE(w->lblCampo04->text(), QString::fromUtf8("Descrizione 2° file allegato:"));
-            QCOMPARE(w->btnSfoglia03->text(), QStringLiteral("Sfoglia..."));
-            QCOMPARE(w->btnApplica->text(), QStringLiteral("Applica e chiudi"));
-            w->btnAnnulla->click();
+            QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("tiratori"));
+            QVERIFY(!ui<QLabel>(w, "lblMemory")->isVisibleTo(w));
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("certificato.pdf"));
+            QCOMPARE(ui<QLineEdit>(w, "txtDesc01")->text(), QStringLiteral("Certificato medico"));
+            QCOMPARE(ui<QLineEdit>(w, "txtFile03")->text(), QString());
+            QCOMPARE(ui<QLineEdit>(w, "txtDesc03")->text(), QStringLiteral("Senza file"));
+            QVERIFY(ui<QPushButton>(w, "btnApri01")->isEnabled());
+            QVERIFY(!ui<QPushButton>(w, "btnApri02")->isEnabled());
+            QVERIFY(!ui<QPushButton>(w, "btnApri03")->isEnabled());
+            QVERIFY(ui<QLineEdit>(w, "txtFile01")->isReadOnly());
+            QVERIFY(!ui<QLineEdit>(w, "txtDesc01")->isReadOnly());
+            QCOMPARE(ui<QLabel>(w, "lblCampo01")->text(), QString::fromUtf8("Nome 1° file allegato:"));
+            QCOMPARE(ui<QLabel>(w, "lblCampo04")->text(), QString::fromUtf8("Descrizione 2° file allegato:"));
+            QCOMPARE(ui<QPushButton>(w, "btnSfoglia03")->text(), QStringLiteral("Sfoglia..."));
+            QCOMPARE(ui<QPushButton>(w, "btnApplica")->text(), QStringLiteral("Applica e chiudi"));
+            ui<QPushButton>(w, "btnAnnulla")->click();
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(card->lblFile01->text(), QStringLiteral(" certificato.pdf "));
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), QStringLiteral(" certificato.pdf "));
     }
 
     void attachingCopiesAtOnceWithoutAQuestion()
@@ -133,21 +134,20 @@ private Q_SLOTS:
         dialogs.answer = outside(QStringLiteral("documento.pdf"));
         QVERIFY(!QDir(attachmentsFolder()).exists());
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->txtDesc02->setText(QStringLiteral("Documento d'identità"));
-            w->btnSfoglia02->click();
+            ui<QLineEdit>(w, "txtDesc02")->setText(QStringLiteral("Documento d'identità"));
+            ui<QPushButton>(w, "btnSfoglia02")->click();
             QCOMPARE(dialogs.asked.size(), 1);
             QVERIFY(!dialogs.asked.first().save);
             QCOMPARE(dialogs.asked.first().title, QStringLiteral("Selezionare il file da allegare:"));
             QCOMPARE(dialogs.asked.first().filter, QStringLiteral("Tutti i file (*.*)"));
-            QCOMPARE(w->txtFile02->text(), QStringLiteral("documento.pdf"));
-            QVERIFY(w->btnApri02->isEnabled());
+            QCOMPARE(ui<QLineEdit>(w, "txtFile02")->text(), QStringLiteral("documento.pdf"));
+            QVERIFY(ui<QPushButton>(w, "btnApri02")->isEnabled());
             QCOMPARE(contentOf(attached(QStringLiteral("documento.pdf"))), QByteArray("contenuto"));
-            w->btnApplica->click();
+            ui<QPushButton>(w, "btnApplica")->click();
             QVERIFY(!w->isVisible());
         });
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(cardSlots(), (QStringList{QString(), QString(), QStringLiteral("documento.pdf"),
-                                           QStringLiteral("Documento d'identità"), QString(), QString()}));
+        QCOMPARE(cardSlots(), (QStringList{QString(), QString(), QStringLiteral("documento.pdf"), QStringLiteral("Documento d'identità"), QString(), QString()}));
     }
 
     // Enter in a description is text editing: it presses no button.
@@ -165,8 +165,8 @@ private Q_SLOTS:
         FileDialogAnswer dialogs;
         writeFile(outside(QStringLiteral("altro.pdf")), "altro");
         dialogs.answer = outside(QStringLiteral("altro.pdf"));
-        card->lblFile01->setText(QStringLiteral("certificato.pdf"));
-        card->lblDesc01->setText(QStringLiteral("Certificato medico"));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("certificato.pdf"));
+        ui<QLabel>(card, "lblDesc01")->setText(QStringLiteral("Certificato medico"));
         withAttachments([&](TfrmAllegaCartella* w) {
             // Active along with the card at first; the field takes the keyboard once it is its own.
             QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == w; }));
@@ -176,11 +176,11 @@ private Q_SLOTS:
             QTest::keyClick(description, Qt::Key_Return);
             QTest::keyClick(description, Qt::Key_Enter);
             QCOMPARE(dialogs.asked.size(), 0);
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato.pdf"));
-            QCOMPARE(w->txtDesc01->text(), QStringLiteral("Certificato medico"));
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("certificato.pdf"));
+            QCOMPARE(ui<QLineEdit>(w, "txtDesc01")->text(), QStringLiteral("Certificato medico"));
             QVERIFY(w->isVisible());
             QCOMPARE(QApplication::focusWidget(), description);
-            w->btnAnnulla->click();
+            ui<QPushButton>(w, "btnAnnulla")->click();
         });
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(!QFileInfo::exists(attached(QStringLiteral("altro.pdf"))));
@@ -203,18 +203,18 @@ private Q_SLOTS:
         writeFile(outside(QStringLiteral("referto.pdf")), "nuovo");
         dialogs.answer = outside(QStringLiteral("referto.pdf"));
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->txtFile01->setText(QStringLiteral("vecchio.pdf"));
-            w->btnSfoglia01->click();
+            ui<QLineEdit>(w, "txtFile01")->setText(QStringLiteral("vecchio.pdf"));
+            ui<QPushButton>(w, "btnSfoglia01")->click();
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
             QCOMPARE(messages.lastText(), kOverwrite);
             // Either way the slot names the file of that name in the folder.
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("referto.pdf"));
-            w->btnApplica->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("referto.pdf"));
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QCOMPARE(contentOf(attached(QStringLiteral("referto.pdf"))),
                  yes ? QByteArray("nuovo") : QByteArray("di un altro iscritto"));
-        QCOMPARE(card->lblFile01->text(), QStringLiteral("referto.pdf"));
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), QStringLiteral("referto.pdf"));
     }
 
     void choosingTheFileAlreadyInTheFolderKeepsIt()
@@ -223,7 +223,7 @@ private Q_SLOTS:
         FileDialogAnswer dialogs;
         writeFile(attached(QStringLiteral("tessera.jpg")), "foto della tessera");
         dialogs.answer = attached(QStringLiteral("tessera.jpg"));
-        withAttachments([&](TfrmAllegaCartella* w) { w->btnSfoglia03->click(); });
+        withAttachments([&](TfrmAllegaCartella* w) { ui<QPushButton>(w, "btnSfoglia03")->click(); });
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(contentOf(attached(QStringLiteral("tessera.jpg"))), QByteArray("foto della tessera"));
     }
@@ -231,19 +231,19 @@ private Q_SLOTS:
     void clearingASlotForgetsOnlyTheName()
     {
         writeFile(attached(QStringLiteral("due.pdf")), "secondo");
-        card->lblFile02->setText(QStringLiteral("due.pdf"));
-        card->lblDesc02->setText(QStringLiteral("Secondo allegato"));
+        ui<QLabel>(card, "lblFile02")->setText(QStringLiteral("due.pdf"));
+        ui<QLabel>(card, "lblDesc02")->setText(QStringLiteral("Secondo allegato"));
         withAttachments([&](TfrmAllegaCartella* w) {
-            QVERIFY(w->btnApri02->isEnabled());
-            QCOMPARE(w->imgCancella02->cursor().shape(), Qt::PointingHandCursor);
-            w->imgCancella02->click();
-            QCOMPARE(w->txtFile02->text(), QString());
-            QVERIFY(!w->btnApri02->isEnabled());
-            QCOMPARE(w->txtDesc02->text(), QStringLiteral("Secondo allegato"));
-            w->btnApplica->click();
+            QVERIFY(ui<QPushButton>(w, "btnApri02")->isEnabled());
+            QCOMPARE(ui<QToolButton>(w, "imgCancella02")->cursor().shape(), Qt::PointingHandCursor);
+            ui<QToolButton>(w, "imgCancella02")->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile02")->text(), QString());
+            QVERIFY(!ui<QPushButton>(w, "btnApri02")->isEnabled());
+            QCOMPARE(ui<QLineEdit>(w, "txtDesc02")->text(), QStringLiteral("Secondo allegato"));
+            ui<QPushButton>(w, "btnApplica")->click();
         });
-        QCOMPARE(card->lblFile02->text(), QString());
-        QCOMPARE(card->lblDesc02->text(), QStringLiteral("Secondo allegato"));
+        QCOMPARE(ui<QLabel>(card, "lblFile02")->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "lblDesc02")->text(), QStringLiteral("Secondo allegato"));
         QCOMPARE(contentOf(attached(QStringLiteral("due.pdf"))), QByteArray("secondo"));
     }
 
@@ -252,13 +252,13 @@ private Q_SLOTS:
         FileDialogAnswer dialogs;
         writeFile(outside(QStringLiteral("nuovo.txt")), "testo");
         dialogs.answer = outside(QStringLiteral("nuovo.txt"));
-        card->lblFile01->setText(QStringLiteral("primo.pdf"));
-        card->lblDesc01->setText(QStringLiteral("Primo"));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("primo.pdf"));
+        ui<QLabel>(card, "lblDesc01")->setText(QStringLiteral("Primo"));
         const QStringList before = cardSlots();
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
-            w->txtDesc01->setText(QStringLiteral("Cambiata"));
-            w->btnAnnulla->click();
+            ui<QPushButton>(w, "btnSfoglia01")->click();
+            ui<QLineEdit>(w, "txtDesc01")->setText(QStringLiteral("Cambiata"));
+            ui<QPushButton>(w, "btnAnnulla")->click();
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(cardSlots(), before);
@@ -272,23 +272,23 @@ private Q_SLOTS:
         writeArchive(2);
         writeFile(outside(QStringLiteral("nuovo.pdf")), "pdf");
         dialogs.answer = outside(QStringLiteral("nuovo.pdf"));
-        card->cmdPrimo->click();
+        ui<QToolButton>(card, "cmdPrimo")->click();
         withAttachments([&](TfrmAllegaCartella* w) {
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("certificato_1.pdf"));
-            w->btnSfoglia02->click();
-            w->btnApplica->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("certificato_1.pdf"));
+            ui<QPushButton>(w, "btnSfoglia02")->click();
+            ui<QPushButton>(w, "btnApplica")->click();
         });
-        QCOMPARE(card->lblFile02->text(), QStringLiteral("nuovo.pdf"));
-        card->cmdAvanti->click();
-        card->cmdIndietro->click();
-        QCOMPARE(card->lblFile02->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "lblFile02")->text(), QStringLiteral("nuovo.pdf"));
+        ui<QToolButton>(card, "cmdAvanti")->click();
+        ui<QToolButton>(card, "cmdIndietro")->click();
+        QCOMPARE(ui<QLabel>(card, "lblFile02")->text(), QString());
         QCOMPARE(readRecord(1).File02, QString());
 
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia02->click();
-            w->btnApplica->click();
+            ui<QPushButton>(w, "btnSfoglia02")->click();
+            ui<QPushButton>(w, "btnApplica")->click();
         });
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(readRecord(1).File02, QStringLiteral("nuovo.pdf"));
         QCOMPARE(readRecord(1).File01, QStringLiteral("certificato_1.pdf"));
     }
@@ -296,8 +296,8 @@ private Q_SLOTS:
     void openHandsTheQuotedPathToTheDesktop()
     {
         OpenRecorder opened;
-        card->lblFile01->setText(QStringLiteral("certificato.pdf"));
-        withAttachments([&](TfrmAllegaCartella* w) { w->btnApri01->click(); });
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("certificato.pdf"));
+        withAttachments([&](TfrmAllegaCartella* w) { ui<QPushButton>(w, "btnApri01")->click(); });
         QCOMPARE(opened.opened, QStringList{QLatin1Char('"') + attached(QStringLiteral("certificato.pdf")) + QLatin1Char('"')});
         QVERIFY(attached(QStringLiteral("x")).startsWith(m_program->folder.path(QStringLiteral("Documenti_Allegati/"))));
     }
@@ -317,15 +317,15 @@ private Q_SLOTS:
         OpenRecorder opened;
         MessageRecorder messages;
         // A record written by anyone may name such a file.
-        card->lblFile01->setText(name);
+        ui<QLabel>(card, "lblFile01")->setText(name);
         withAttachments([&](TfrmAllegaCartella* w) {
-            QVERIFY(w->btnApri01->isEnabled());
-            w->btnApri01->click();
-            w->btnApplica->click();
+            QVERIFY(ui<QPushButton>(w, "btnApri01")->isEnabled());
+            ui<QPushButton>(w, "btnApri01")->click();
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QVERIFY(opened.opened.isEmpty());
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(card->lblFile01->text(), name);
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), name);
     }
 
     // Names that stay in the folder but hold a character that shows nothing of
@@ -335,7 +335,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         if (withNul)
             QTest::newRow("NUL") << QStringLiteral("certificato.pdf") + QChar(0) + QStringLiteral(".exe");
-        QTest::newRow("start of heading") << "certi\x01" "ficato.pdf";
+        QTest::newRow("start of heading") << "certi\x01"
+                                             "ficato.pdf";
         QTest::newRow("line feed") << "certificato\n.pdf";
         QTest::newRow("escape") << "certificato\x1b[8m.pdf";
         QTest::newRow("DEL") << "certificato\x7f.pdf";
@@ -357,16 +358,16 @@ private Q_SLOTS:
             writeFile(attached(name), "%PDF-1.4");
         OpenRecorder opened;
         MessageRecorder messages;
-        card->cmdPrimo->click();
-        QCOMPARE(card->lblFile01->text(), name);
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), name);
         withAttachments([&](TfrmAllegaCartella* w) {
-            QCOMPARE(w->txtFile01->text(), name);
-            w->btnApri01->click();
-            w->btnApplica->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), name);
+            ui<QPushButton>(w, "btnApri01")->click();
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QVERIFY2(opened.opened.isEmpty(), qPrintable(opened.opened.join(u'|')));
         QVERIFY(messages.shown.isEmpty());
-        QCOMPARE(card->lblFile01->text(), name);
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), name);
     }
 
     void aChosenNameWithAHiddenCharacterIsNeverCopied_data() { addHiddenCharacterNames(false); }
@@ -378,8 +379,8 @@ private Q_SLOTS:
         dialogs.answer = outside(name);
         writeFile(dialogs.answer, "%PDF-1.4");
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
-            QCOMPARE(w->txtFile01->text(), name);
+            ui<QPushButton>(w, "btnSfoglia01")->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), name);
         });
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(!QFile::exists(attached(name)));
@@ -395,8 +396,8 @@ private Q_SLOTS:
         dialogs.answer = outside(QStringLiteral("..\\fuga.txt"));
         writeFile(dialogs.answer, "fuga");
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("..\\fuga.txt"));
+            ui<QPushButton>(w, "btnSfoglia01")->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("..\\fuga.txt"));
         });
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(QDir(attachmentsFolder()).isEmpty());
@@ -426,12 +427,12 @@ private Q_SLOTS:
                 writeFile(m_program->folder.path(blocked), "un file al posto della cartella");
         }
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("perso.pdf"));
-            QVERIFY(w->btnApri01->isEnabled());
-            w->btnApplica->click();
+            ui<QPushButton>(w, "btnSfoglia01")->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("perso.pdf"));
+            QVERIFY(ui<QPushButton>(w, "btnApri01")->isEnabled());
+            ui<QPushButton>(w, "btnApplica")->click();
         });
-        QCOMPARE(card->lblFile01->text(), QStringLiteral("perso.pdf"));
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), QStringLiteral("perso.pdf"));
         QVERIFY(!QFileInfo(attached(QStringLiteral("perso.pdf"))).isFile());
         // The question about the folder already named so may come first; the
         // failure is told as a failed save of the card is.
@@ -460,10 +461,10 @@ private Q_SLOTS:
             {
                 FileSizeLimit fullDisk(69632);
                 QVERIFY(fullDisk.held());
-                w->btnSfoglia01->click();
+                ui<QPushButton>(w, "btnSfoglia01")->click();
             }
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("documento.bin"));
-            w->btnAnnulla->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("documento.bin"));
+            ui<QPushButton>(w, "btnAnnulla")->click();
         });
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown.first(), qMakePair(MessageKind::Confirmation, kOverwrite));
@@ -499,25 +500,25 @@ private Q_SLOTS:
         writeFile(dialogs.answer, "documento firmato");
         fillRequired(card);
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
-            QCOMPARE(w->txtFile01->text(), kept);
-            QVERIFY(w->btnApri01->isEnabled());
-            w->btnApplica->click();
+            ui<QPushButton>(w, "btnSfoglia01")->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), kept);
+            QVERIFY(ui<QPushButton>(w, "btnApri01")->isEnabled());
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QCOMPARE(QDir(attachmentsFolder()).entryList(QDir::Files), QStringList{kept});
         QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
 
         // Read back from the archive, the name still leads to the copy.
-        card->cmdNuovo->click();
-        card->cmdPrimo->click();
-        QCOMPARE(card->lblFile01->text(), kept);
+        ui<QToolButton>(card, "cmdNuovo")->click();
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        QCOMPARE(ui<QLabel>(card, "lblFile01")->text(), kept);
         withAttachments([&](TfrmAllegaCartella* w) {
-            QCOMPARE(w->txtFile01->text(), kept);
-            w->btnApri01->click();
-            w->btnAnnulla->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), kept);
+            ui<QPushButton>(w, "btnApri01")->click();
+            ui<QPushButton>(w, "btnAnnulla")->click();
         });
         QCOMPARE(opened.opened, QStringList{QLatin1Char('"') + attached(kept) + QLatin1Char('"')});
         QCOMPARE(contentOf(attached(kept)), QByteArray("documento firmato"));
@@ -532,16 +533,16 @@ private Q_SLOTS:
         writeFile(outside(QStringLiteral("Ńukasz.pdf")), "secondo");
         withAttachments([&](TfrmAllegaCartella* w) {
             dialogs.answer = outside(QStringLiteral("Łukasz.pdf"));
-            w->btnSfoglia01->click();
+            ui<QPushButton>(w, "btnSfoglia01")->click();
             QVERIFY(messages.shown.isEmpty());
             dialogs.answer = outside(QStringLiteral("Ńukasz.pdf"));
-            w->btnSfoglia02->click();
+            ui<QPushButton>(w, "btnSfoglia02")->click();
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
             QCOMPARE(messages.lastText(), kOverwrite);
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("_ukasz.pdf"));
-            QCOMPARE(w->txtFile02->text(), QStringLiteral("_ukasz.pdf"));
-            w->btnApplica->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("_ukasz.pdf"));
+            QCOMPARE(ui<QLineEdit>(w, "txtFile02")->text(), QStringLiteral("_ukasz.pdf"));
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QCOMPARE(contentOf(attached(QStringLiteral("_ukasz.pdf"))), QByteArray("primo"));
     }
@@ -551,12 +552,12 @@ private Q_SLOTS:
         MessageRecorder messages;
         FileDialogAnswer dialogs;
         writeFile(attached(QStringLiteral("esistente.pdf")), "dentro");
-        card->lblFile01->setText(QStringLiteral("esistente.pdf"));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("esistente.pdf"));
         withAttachments([&](TfrmAllegaCartella* w) {
-            w->btnSfoglia01->click();
+            ui<QPushButton>(w, "btnSfoglia01")->click();
             QCOMPARE(dialogs.asked.size(), 1);
-            QCOMPARE(w->txtFile01->text(), QStringLiteral("esistente.pdf"));
-            w->btnApplica->click();
+            QCOMPARE(ui<QLineEdit>(w, "txtFile01")->text(), QStringLiteral("esistente.pdf"));
+            ui<QPushButton>(w, "btnApplica")->click();
         });
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(contentOf(attached(QStringLiteral("esistente.pdf"))), QByteArray("dentro"));
@@ -567,17 +568,17 @@ private Q_SLOTS:
         QList<AttachmentSlots> applied;
         TfrmAllegaCartella window(card);
         window.setOnApply([&](const AttachmentSlots& slots) { applied.append(slots); });
-        window.txtFile03->setText(QStringLiteral(" terzo.pdf "));
-        window.txtDesc03->setText(QStringLiteral(" Terzo "));
+        ui<QLineEdit>(window, "txtFile03")->setText(QStringLiteral(" terzo.pdf "));
+        ui<QLineEdit>(window, "txtDesc03")->setText(QStringLiteral(" Terzo "));
         window.show();
         for (const char* mode : {"", "corsi", "Tiratori"}) {
-            window.lblMemory->setText(QLatin1String(mode));
-            window.btnApplica->click();
+            ui<QLabel>(window, "lblMemory")->setText(QLatin1String(mode));
+            ui<QPushButton>(window, "btnApplica")->click();
             QVERIFY(window.isVisible());
         }
         QVERIFY(applied.isEmpty());
-        window.lblMemory->setText(QStringLiteral(" tiratori "));
-        window.btnApplica->click();
+        ui<QLabel>(window, "lblMemory")->setText(QStringLiteral(" tiratori "));
+        ui<QPushButton>(window, "btnApplica")->click();
         QVERIFY(!window.isVisible());
         QCOMPARE(applied.size(), 1);
         QCOMPARE(applied.first()[2].file, QStringLiteral("terzo.pdf"));

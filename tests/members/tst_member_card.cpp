@@ -1,15 +1,16 @@
 #include "MemberTestSupport.h"
+#include "support/WindowControls.h"
 
-#include "members/Tiratori.h"
 #include "app/Avvio.h"
+#include "app/Password.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
+#include "members/Tiratori.h"
 #include "shell/Calendario.h"
 #include "shell/Clock.h"
 #include "shell/FileDialogs.h"
 #include "shell/FormatSettings.h"
-#include "app/Password.h"
 #include "shell/Screens.h"
-#include "app/Startup.h"
-#include "app/WindowSet.h"
 #include "storage/RecordFile.h"
 #include "support/CardMessages.h"
 #include "support/TestSeams.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
         card = frmTiratori();
         // The launcher's member tile.
         showScreen(frmAvvio());
-        frmAvvio()->imgApp01->click();
+        ui<QToolButton>(frmAvvio(), "imgApp01")->click();
         QVERIFY(QTest::qWaitForWindowActive(card));
     }
 
@@ -68,26 +69,26 @@ private Q_SLOTS:
         QVERIFY(card->isMaximized());
         QCOMPARE(card->objectName(), QStringLiteral("frmTiratori"));
         QCOMPARE(card->windowTitle(), QStringLiteral(" Zefirano - Archivio Iscritti"));
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("0,00"));
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QCOMPARE(card->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
-        QCOMPARE(card->focusWidget(), card->txtTiratore);
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("0,00"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "panInfo")->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
+        QCOMPARE(card->focusWidget(), ui<QLineEdit>(card, "txtTiratore"));
 
         fillRequired(card);
-        card->lblPosizione->setText(QStringLiteral("3"));
-        card->lblFile02->setText(QStringLiteral("x.pdf"));
-        card->imgFoto->setBitmap(filled(Qt::red));
-        card->cmdEsci->click();
+        ui<QLabel>(card, "lblPosizione")->setText(QStringLiteral("3"));
+        ui<QLabel>(card, "lblFile02")->setText(QStringLiteral("x.pdf"));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
+        ui<QToolButton>(card, "cmdEsci")->click();
         QVERIFY(!card->isVisible());
         QVERIFY(frmAvvio()->isVisible());
 
-        frmAvvio()->imgApp01->click();
+        ui<QToolButton>(frmAvvio(), "imgApp01")->click();
         for (QLineEdit* field : card->dataFields())
-            QCOMPARE(field->text(), field == card->txtQuota ? QStringLiteral("0,00") : QString());
-        QCOMPARE(card->lblFile02->text(), QString());
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+            QCOMPARE(field->text(), field == ui<QLineEdit>(card, "txtQuota") ? QStringLiteral("0,00") : QString());
+        QCOMPARE(ui<QLabel>(card, "lblFile02")->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QString());
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
         QVERIFY(!QFile::exists(memberArchivePath()));
     }
 
@@ -98,32 +99,84 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<bool>("required");
-        QTest::newRow("1") << "txtTiratore" << "lblCampo001" << "Cognome e nome:" << 50 << true;
-        QTest::newRow("2") << "txtSesso" << "lblCampo010" << "Sesso:" << 1 << false;
-        QTest::newRow("3") << "txtDataNasc" << "lblCampo003" << "Data nascita:" << 10 << false;
-        QTest::newRow("4") << "txtCittadinanza" << "lblCampo011" << "Cittadinanza:" << 50 << false;
-        QTest::newRow("5") << "txtLuogoNasc" << "lblCampo012" << "Luogo nascita:" << 50 << false;
-        QTest::newRow("6") << "txtIndirizzo" << "lblCampo002" << "Indirizzo residenza:" << 120 << false;
-        QTest::newRow("7") << "txtCitta" << "lblCampo015" << "Città:" << 50 << false;
-        QTest::newRow("8") << "txtCap" << "lblCampo009" << "CAP:" << 10 << false;
-        QTest::newRow("9") << "txtNazione" << "lblCampo013" << "Nazione:" << 50 << false;
-        QTest::newRow("10") << "txtCodFisc" << "lblCampo004" << "Codice fiscale:" << 16 << false;
-        QTest::newRow("11") << "txtGruppo" << "lblCampo016" << "Peso in kg:" << 8 << false;
-        QTest::newRow("12") << "txtProfessione" << "lblCampo014" << "Statura in cm:" << 8 << false;
-        QTest::newRow("13") << "txtStudio" << "lblCampo017" << "Scadenza certificato medico:" << 120 << true;
-        QTest::newRow("14") << "txtEnte" << "lblCampo005" << "Attività sportiva:" << 120 << true;
-        QTest::newRow("15") << "txtEmail" << "lblCampo020" << "E-mail:" << 50 << false;
-        QTest::newRow("16") << "txtTel" << "lblCampo022" << "Tel. casa:" << 30 << false;
-        QTest::newRow("17") << "txtCel" << "lblCampo023" << "Tel. cellulare:" << 30 << false;
-        QTest::newRow("18") << "txtTessera" << "lblCampo021" << "Tessera n." << 50 << true;
-        QTest::newRow("19") << "txtQuota" << "lblCampo007" << "Quota: €" << 50 << true;
-        QTest::newRow("20") << "txtInizioTes" << "lblCampo024" << "Data rilascio:" << 10 << true;
-        QTest::newRow("21") << "txtFineTes" << "lblCampo008" << "Data scadenza:" << 10 << true;
-        QTest::newRow("22") << "txtArmi" << "lblCampo025" << "Praticante (cognome e nome):" << 50 << false;
-        QTest::newRow("23") << "txtPorto" << "lblCampo018" << "Luogo di nascita:" << 50 << false;
-        QTest::newRow("24") << "txtInizioPor" << "lblCampo006" << "Data di nascita:" << 10 << false;
-        QTest::newRow("25") << "txtFinePor" << "lblCampo019" << "Indirizzo:" << 250 << false;
-        QTest::newRow("26") << "txtNote" << "lblCampo026" << "Note:" << 250 << false;
+        QTest::newRow("1") << "txtTiratore"
+                           << "lblCampo001"
+                           << "Cognome e nome:" << 50 << true;
+        QTest::newRow("2") << "txtSesso"
+                           << "lblCampo010"
+                           << "Sesso:" << 1 << false;
+        QTest::newRow("3") << "txtDataNasc"
+                           << "lblCampo003"
+                           << "Data nascita:" << 10 << false;
+        QTest::newRow("4") << "txtCittadinanza"
+                           << "lblCampo011"
+                           << "Cittadinanza:" << 50 << false;
+        QTest::newRow("5") << "txtLuogoNasc"
+                           << "lblCampo012"
+                           << "Luogo nascita:" << 50 << false;
+        QTest::newRow("6") << "txtIndirizzo"
+                           << "lblCampo002"
+                           << "Indirizzo residenza:" << 120 << false;
+        QTest::newRow("7") << "txtCitta"
+                           << "lblCampo015"
+                           << "Città:" << 50 << false;
+        QTest::newRow("8") << "txtCap"
+                           << "lblCampo009"
+                           << "CAP:" << 10 << false;
+        QTest::newRow("9") << "txtNazione"
+                           << "lblCampo013"
+                           << "Nazione:" << 50 << false;
+        QTest::newRow("10") << "txtCodFisc"
+                            << "lblCampo004"
+                            << "Codice fiscale:" << 16 << false;
+        QTest::newRow("11") << "txtGruppo"
+                            << "lblCampo016"
+                            << "Peso in kg:" << 8 << false;
+        QTest::newRow("12") << "txtProfessione"
+                            << "lblCampo014"
+                            << "Statura in cm:" << 8 << false;
+        QTest::newRow("13") << "txtStudio"
+                            << "lblCampo017"
+                            << "Scadenza certificato medico:" << 120 << true;
+        QTest::newRow("14") << "txtEnte"
+                            << "lblCampo005"
+                            << "Attività sportiva:" << 120 << true;
+        QTest::newRow("15") << "txtEmail"
+                            << "lblCampo020"
+                            << "E-mail:" << 50 << false;
+        QTest::newRow("16") << "txtTel"
+                            << "lblCampo022"
+                            << "Tel. casa:" << 30 << false;
+        QTest::newRow("17") << "txtCel"
+                            << "lblCampo023"
+                            << "Tel. cellulare:" << 30 << false;
+        QTest::newRow("18") << "txtTessera"
+                            << "lblCampo021"
+                            << "Tessera n." << 50 << true;
+        QTest::newRow("19") << "txtQuota"
+                            << "lblCampo007"
+                            << "Quota: €" << 50 << true;
+        QTest::newRow("20") << "txtInizioTes"
+                            << "lblCampo024"
+                            << "Data rilascio:" << 10 << true;
+        QTest::newRow("21") << "txtFineTes"
+                            << "lblCampo008"
+                            << "Data scadenza:" << 10 << true;
+        QTest::newRow("22") << "txtArmi"
+                            << "lblCampo025"
+                            << "Praticante (cognome e nome):" << 50 << false;
+        QTest::newRow("23") << "txtPorto"
+                            << "lblCampo018"
+                            << "Luogo di nascita:" << 50 << false;
+        QTest::newRow("24") << "txtInizioPor"
+                            << "lblCampo006"
+                            << "Data di nascita:" << 10 << false;
+        QTest::newRow("25") << "txtFinePor"
+                            << "lblCampo019"
+                            << "Indirizzo:" << 250 << false;
+        QTest::newRow("26") << "txtNote"
+                            << "lblCampo026"
+                            << "Note:" << 250 << false;
     }
     void fields()
     {
@@ -142,7 +195,7 @@ private Q_SLOTS:
         const QColor brown(0xA5, 0x2A, 0x2A);
         QCOMPARE(text->palette().color(QPalette::WindowText) == brown, required);
         edit->clear();
-        card->btnFocus->setFocus();
+        ui<QPushButton>(card, "btnFocus")->setFocus();
         QCOMPARE(restingColourOf(edit), required ? QColor(0xF5, 0xF5, 0xDC) : QColor(0xF0, 0xF8, 0xFF));
         edit->setFocus();
         QCOMPARE(restingColourOf(edit), QColor(0xFF, 0xFF, 0x00));
@@ -153,20 +206,20 @@ private Q_SLOTS:
         writeArchive(3);
         MessageRecorder messages;
         fillRequired(card);
-        card->txtNote->setText(QStringLiteral("  con spazi  "));
-        card->lblFile01->setText(QStringLiteral("allegato.pdf"));
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<QLineEdit>(card, "txtNote")->setText(QStringLiteral("  con spazi  "));
+        ui<QLabel>(card, "lblFile01")->setText(QStringLiteral("allegato.pdf"));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         // The fee being typed is put in form by leaving it, before it is read.
-        card->txtQuota->setFocus();
-        card->txtQuota->setText(QStringLiteral("35,5"));
-        card->cmdSalva->click();
+        ui<QLineEdit>(card, "txtQuota")->setFocus();
+        ui<QLineEdit>(card, "txtQuota")->setText(QStringLiteral("35,5"));
+        ui<QToolButton>(card, "cmdSalva")->click();
 
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("4"));
         QCOMPARE(archiveSize(), 4 * 3189);
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("35,50"));
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("35,50"));
         const TSchedaIscritto stored = readRecord(4);
         QCOMPARE(stored.Nominativo, QStringLiteral("Rossi Mario"));
         QCOMPARE(stored.Quota, QStringLiteral("35,50"));
@@ -181,11 +234,11 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         fillRequired(card);
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("1"));
         QCOMPARE(archiveSize(), 3189);
-        QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
+        QVERIFY(similar(photoFileOf(1), ui<PictureBox>(card, "imgBianco")->bitmap()));
     }
 
     void saveUpdatesTheShownRecordInPlace()
@@ -193,22 +246,22 @@ private Q_SLOTS:
         writeArchive(3);
         putPhotoFile(2, filled(Qt::blue));
         MessageRecorder messages;
-        card->cmdPrimo->click();
-        card->cmdAvanti->click();
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("2"));
-        card->txtTiratore->setText(QStringLiteral("Bianchi Anna"));
-        card->btnCancFoto->click();
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        ui<QToolButton>(card, "cmdAvanti")->click();
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("2"));
+        ui<QLineEdit>(card, "txtTiratore")->setText(QStringLiteral("Bianchi Anna"));
+        ui<QToolButton>(card, "btnCancFoto")->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kUpdated);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("2"));
         QCOMPARE(archiveSize(), 3 * 3189);
         QCOMPARE(readRecord(2).Nominativo, QStringLiteral("Bianchi Anna"));
         QCOMPARE(readRecord(2).Note, QStringLiteral("Nota 2"));
         QCOMPARE(readRecord(1).Nominativo, QStringLiteral("Iscritto 1"));
         QCOMPARE(readRecord(3).Nominativo, QStringLiteral("Iscritto 3"));
-        QVERIFY(similar(photoFileOf(2), card->imgBianco->bitmap()));
+        QVERIFY(similar(photoFileOf(2), ui<PictureBox>(card, "imgBianco")->bitmap()));
     }
 
     void navigationLoadsEachRecordsPhoto()
@@ -216,18 +269,18 @@ private Q_SLOTS:
         writeArchive(3);
         putPhotoFile(2, filled(Qt::blue));
         MessageRecorder messages;
-        card->cmdPrimo->click();
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
-        card->cmdAvanti->click();
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
+        ui<QToolButton>(card, "cmdAvanti")->click();
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::blue)));
         // An unreadable file is no photo either.
         QFile broken(*photoPathFor(QStringLiteral("3")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
         broken.close();
-        card->cmdAvanti->click();
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        ui<QToolButton>(card, "cmdAvanti")->click();
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("3"));
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -235,10 +288,10 @@ private Q_SLOTS:
     {
         writeArchive(1);
         MessageRecorder messages;
-        card->imgFoto->setBitmap(filled(Qt::red));
-        card->cmdPrimo->click();
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
+        ui<QToolButton>(card, "cmdPrimo")->click();
         QVERIFY(QDir(photoFolder()).exists());
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -251,28 +304,28 @@ private Q_SLOTS:
         const QByteArray originalPhoto = original.readAll();
         original.close();
         MessageRecorder messages;
-        card->cmdUltimo->click();
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+        ui<QToolButton>(card, "cmdUltimo")->click();
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::red)));
 
-        card->cmdDuplica->click();
+        ui<QToolButton>(card, "cmdDuplica")->click();
         QCOMPARE(messages.lastKind(), MessageKind::Information);
         QCOMPARE(messages.lastText(), kDuplicated);
-        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QString());
         for (QLabel* label : card->attachmentLabels())
             QCOMPARE(label->text(), QString());
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
-        QCOMPARE(card->focusWidget(), card->txtTiratore);
-        QCOMPARE(card->txtTessera->text(), QStringLiteral("T-5"));
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
+        QCOMPARE(card->focusWidget(), ui<QLineEdit>(card, "txtTiratore"));
+        QCOMPARE(ui<QLineEdit>(card, "txtTessera")->text(), QStringLiteral("T-5"));
 
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.lastText(), kInserted);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("6"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("6"));
         TSchedaIscritto copy = member(5);
         copy.File01.clear();
         copy.Desc03.clear();
         QCOMPARE(readRecord(6).toBytes(), copy.toBytes());
         QCOMPARE(readRecord(5).toBytes(), member(5).toBytes());
-        QVERIFY(similar(photoFileOf(6), card->imgBianco->bitmap()));
+        QVERIFY(similar(photoFileOf(6), ui<PictureBox>(card, "imgBianco")->bitmap()));
         QVERIFY(original.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), originalPhoto);
     }
@@ -291,14 +344,14 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(memberArchivePath()));
         MessageRecorder messages;
         fillRequired(card);
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         clickCommand(command);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
         QCOMPARE(messages.lastText(), kArchiveAccess);
-        QCOMPARE(card->lblPosizione->text(), QString());
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QString());
+        QCOMPARE(ui<QLineEdit>(card, "txtTiratore")->text(), QStringLiteral("Rossi Mario"));
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::red)));
         QVERIFY(!QDir(photoFolder()).exists());
     }
 
@@ -307,8 +360,8 @@ private Q_SLOTS:
         writeArchive(2);
         MessageRecorder messages;
         fillRequired(card);
-        card->lblPosizione->setText(QStringLiteral("7"));
-        card->cmdSalva->click();
+        ui<QLabel>(card, "lblPosizione")->setText(QStringLiteral("7"));
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.lastKind(), MessageKind::Error);
         QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 2 * 3189);
@@ -323,72 +376,72 @@ private Q_SLOTS:
         blocker.close();
         MessageRecorder messages;
         fillRequired(card);
-        card->imgFoto->setBitmap(filled(Qt::red));
-        card->cmdSalva->click();
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
+        ui<QToolButton>(card, "cmdSalva")->click();
         // The record is stored; the photo is not, which is told as a failed
         // save, and the card keeps it for the next Save.
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
         QCOMPARE(messages.lastText(), kArchiveAccess);
         QCOMPARE(archiveSize(), 3189);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
-        QVERIFY(card->imgFoto->bitmap() == filled(Qt::red));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("1"));
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == filled(Qt::red));
     }
 
     void keyFiltersAndTyping()
     {
-        QTest::keyClicks(card->txtGruppo, QStringLiteral("7a5,.-3 "));
-        QCOMPARE(card->txtGruppo->text(), QStringLiteral("753"));
-        QTest::keyClicks(card->txtProfessione, QStringLiteral("1x8y0"));
-        QCOMPARE(card->txtProfessione->text(), QStringLiteral("180"));
-        QTest::keyClicks(card->txtCel, QStringLiteral("+39 333"));
-        QCOMPARE(card->txtCel->text(), QStringLiteral("39333"));
-        card->txtQuota->clear();
-        QTest::keyClicks(card->txtQuota, QStringLiteral("-12,5e"));
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,5"));
+        QTest::keyClicks(ui<QLineEdit>(card, "txtGruppo"), QStringLiteral("7a5,.-3 "));
+        QCOMPARE(ui<QLineEdit>(card, "txtGruppo")->text(), QStringLiteral("753"));
+        QTest::keyClicks(ui<QLineEdit>(card, "txtProfessione"), QStringLiteral("1x8y0"));
+        QCOMPARE(ui<QLineEdit>(card, "txtProfessione")->text(), QStringLiteral("180"));
+        QTest::keyClicks(ui<QLineEdit>(card, "txtCel"), QStringLiteral("+39 333"));
+        QCOMPARE(ui<QLineEdit>(card, "txtCel")->text(), QStringLiteral("39333"));
+        ui<QLineEdit>(card, "txtQuota")->clear();
+        QTest::keyClicks(ui<QLineEdit>(card, "txtQuota"), QStringLiteral("-12,5e"));
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("12,5"));
         // Movement keys other than the two arrows are swallowed too.
-        QTest::keyClick(card->txtQuota, Qt::Key_Home);
-        QTest::keyClick(card->txtQuota, Qt::Key_9);
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,59"));
-        QTest::keyClick(card->txtQuota, Qt::Key_Left);
-        QTest::keyClick(card->txtQuota, Qt::Key_8);
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("12,589"));
+        QTest::keyClick(ui<QLineEdit>(card, "txtQuota"), Qt::Key_Home);
+        QTest::keyClick(ui<QLineEdit>(card, "txtQuota"), Qt::Key_9);
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("12,59"));
+        QTest::keyClick(ui<QLineEdit>(card, "txtQuota"), Qt::Key_Left);
+        QTest::keyClick(ui<QLineEdit>(card, "txtQuota"), Qt::Key_8);
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("12,589"));
 
-        QTest::keyClicks(card->txtSesso, QStringLiteral("f"));
-        QCOMPARE(card->txtSesso->text(), QStringLiteral("F"));
-        card->txtSesso->clear();
-        QTest::keyClicks(card->txtSesso, QStringLiteral(" "));
-        QCOMPARE(card->txtSesso->text(), QString());
-        QTest::keyClicks(card->txtCodFisc, QStringLiteral(" rss mr"));
+        QTest::keyClicks(ui<QLineEdit>(card, "txtSesso"), QStringLiteral("f"));
+        QCOMPARE(ui<QLineEdit>(card, "txtSesso")->text(), QStringLiteral("F"));
+        ui<QLineEdit>(card, "txtSesso")->clear();
+        QTest::keyClicks(ui<QLineEdit>(card, "txtSesso"), QStringLiteral(" "));
+        QCOMPARE(ui<QLineEdit>(card, "txtSesso")->text(), QString());
+        QTest::keyClicks(ui<QLineEdit>(card, "txtCodFisc"), QStringLiteral(" rss mr"));
         QKeyEvent accented(QEvent::KeyPress, Qt::Key_Agrave, Qt::NoModifier, QStringLiteral("à"));
-        QApplication::sendEvent(card->txtCodFisc, &accented);
-        QTest::keyClicks(card->txtCodFisc, QStringLiteral("1"));
+        QApplication::sendEvent(ui<QLineEdit>(card, "txtCodFisc"), &accented);
+        QTest::keyClicks(ui<QLineEdit>(card, "txtCodFisc"), QStringLiteral("1"));
         // Trimmed at every keystroke, so a blank typed between letters does not stay.
-        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("RSSMRà1"));
-        QTest::keyClicks(card->txtEmail, QStringLiteral(" a@b.it "));
-        QCOMPARE(card->txtEmail->text(), QStringLiteral("a@b.it"));
+        QCOMPARE(ui<QLineEdit>(card, "txtCodFisc")->text(), QStringLiteral("RSSMRà1"));
+        QTest::keyClicks(ui<QLineEdit>(card, "txtEmail"), QStringLiteral(" a@b.it "));
+        QCOMPARE(ui<QLineEdit>(card, "txtEmail")->text(), QStringLiteral("a@b.it"));
 
         // Correcting inside the text: the rules leave the caret where the user types.
-        card->txtEmail->setCursorPosition(1);
-        QTest::keyClicks(card->txtEmail, QStringLiteral("nna"));
-        QCOMPARE(card->txtEmail->text(), QStringLiteral("anna@b.it"));
-        card->txtCodFisc->setText(QStringLiteral("RSSMRA"));
-        card->txtCodFisc->setCursorPosition(3);
-        QTest::keyClicks(card->txtCodFisc, QStringLiteral("xy"));
-        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("RSSXYMRA"));
-        card->txtCodFisc->setCursorPosition(0);
-        QTest::keyClicks(card->txtCodFisc, QStringLiteral(" k"));
-        QCOMPARE(card->txtCodFisc->text(), QStringLiteral("KRSSXYMRA"));
-        QCOMPARE(card->txtCodFisc->cursorPosition(), 1);
+        ui<QLineEdit>(card, "txtEmail")->setCursorPosition(1);
+        QTest::keyClicks(ui<QLineEdit>(card, "txtEmail"), QStringLiteral("nna"));
+        QCOMPARE(ui<QLineEdit>(card, "txtEmail")->text(), QStringLiteral("anna@b.it"));
+        ui<QLineEdit>(card, "txtCodFisc")->setText(QStringLiteral("RSSMRA"));
+        ui<QLineEdit>(card, "txtCodFisc")->setCursorPosition(3);
+        QTest::keyClicks(ui<QLineEdit>(card, "txtCodFisc"), QStringLiteral("xy"));
+        QCOMPARE(ui<QLineEdit>(card, "txtCodFisc")->text(), QStringLiteral("RSSXYMRA"));
+        ui<QLineEdit>(card, "txtCodFisc")->setCursorPosition(0);
+        QTest::keyClicks(ui<QLineEdit>(card, "txtCodFisc"), QStringLiteral(" k"));
+        QCOMPARE(ui<QLineEdit>(card, "txtCodFisc")->text(), QStringLiteral("KRSSXYMRA"));
+        QCOMPARE(ui<QLineEdit>(card, "txtCodFisc")->cursorPosition(), 1);
     }
 
     void feeTakesItsFormOnLeaving()
     {
-        card->txtQuota->setFocus();
-        card->txtQuota->setText(QStringLiteral(",5"));
-        QTest::keyClick(card->txtQuota, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), card->txtInizioTes);
-        QCOMPARE(card->txtQuota->text(), QStringLiteral("0,50"));
+        ui<QLineEdit>(card, "txtQuota")->setFocus();
+        ui<QLineEdit>(card, "txtQuota")->setText(QStringLiteral(",5"));
+        QTest::keyClick(ui<QLineEdit>(card, "txtQuota"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(card, "txtInizioTes"));
+        QCOMPARE(ui<QLineEdit>(card, "txtQuota")->text(), QStringLiteral("0,50"));
     }
 
     void enterWalksTheFieldsInRecordOrder()
@@ -411,10 +464,10 @@ private Q_SLOTS:
     void emailHandsTheQuotedAddressToTheDesktop()
     {
         OpenRecorder opened;
-        card->txtEmail->setText(QStringLiteral(" socio@palestra.it "));
-        card->btnEmail->click();
-        card->txtEmail->clear();
-        card->btnEmail->click();
+        ui<QLineEdit>(card, "txtEmail")->setText(QStringLiteral(" socio@palestra.it "));
+        ui<QToolButton>(card, "btnEmail")->click();
+        ui<QLineEdit>(card, "txtEmail")->clear();
+        ui<QToolButton>(card, "btnEmail")->click();
         QCOMPARE(opened.opened, (QStringList{QStringLiteral("\"mailto:socio@palestra.it\""), QStringLiteral("\"mailto:\"")}));
     }
 };

@@ -1,11 +1,12 @@
 #include "MemberTestSupport.h"
+#include "support/WindowControls.h"
 
 #include "members/AnteprimaTiratori.h"
 #include "members/MemberCardReport.h"
 #include "members/StampaTiratori.h"
 #include "members/Tiratori.h"
-#include "support/PdfText.h"
 #include "support/CardPrintWindows.h"
+#include "support/PdfText.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
 
@@ -79,8 +80,7 @@ bool inside(const QRectF& word, const QRectF& area)
 QImage renderPage(const QString& pdf, int dpi)
 {
     const QString prefix = pdf + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, prefix});
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -158,10 +158,10 @@ private Q_SLOTS:
     void unsavedValuesPrintInTheirBoxes()
     {
         writeArchive(1);
-        card->cmdPrimo->click();
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("1"));
         // Changed on screen, not saved; blanks around a value are not printed.
-        card->txtTiratore->setText(QStringLiteral(" Rossi"));
+        ui<QLineEdit>(card, "txtTiratore")->setText(QStringLiteral(" Rossi"));
         for (const Field& field : kFields) {
             auto* edit = card->findChild<QLineEdit*>(QLatin1String(field.control));
             const QString value = QString::fromUtf8(field.value);
@@ -192,8 +192,7 @@ private Q_SLOTS:
 
     void longValueIsCutAtItsBox()
     {
-        card->txtIndirizzo->setText(QStringLiteral(
-            "Viale della Repubblica Italiana numero centoventitre scala B interno 14 presso il condominio dei Fiori"));
+        ui<QLineEdit>(card, "txtIndirizzo")->setText(QStringLiteral("Viale della Repubblica Italiana numero centoventitre scala B interno 14 presso il condominio dei Fiori"));
         const QList<PdfPage> pages = printCard();
         QCOMPARE(pages.size(), 1);
         const PdfWord* first = pages.first().find(QStringLiteral("Viale"));
@@ -214,7 +213,7 @@ private Q_SLOTS:
 
     void portraitPhotoIsCentredAndKeepsItsShape()
     {
-        card->imgFoto->setBitmap(filled(Qt::red, QSize(300, 400)));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red, QSize(300, 400)));
         const QList<PdfPage> pages = printCard();
         QCOMPARE(pages.size(), 1);
         constexpr int dpi = 50;
@@ -253,7 +252,7 @@ private Q_SLOTS:
     void windowTakesThePhotoOrTheStockPicture()
     {
         QFETCH(QImage, photo);
-        card->imgFoto->setBitmap(photo);
+        ui<PictureBox>(card, "imgFoto")->setBitmap(photo);
         bool checked = false;
         ModalAnswerer operate([&](QDialog* dialog) {
             auto* window = dynamic_cast<TfrmStampaTiratori*>(dialog);
@@ -261,15 +260,15 @@ private Q_SLOTS:
                 return 0;
             window->show();
             [&] {
-                QVERIFY(!window->imgLogo->isVisible());
-                QVERIFY(!window->imgTemp->bitmap().isNull());
-                QCOMPARE(window->imgLogo->bitmap(), photo.isNull() ? window->imgTemp->bitmap() : photo);
+                QVERIFY(!ui<PictureBox>(window, "imgLogo")->isVisible());
+                QVERIFY(!ui<PictureBox>(window, "imgTemp")->bitmap().isNull());
+                QCOMPARE(ui<PictureBox>(window, "imgLogo")->bitmap(), photo.isNull() ? ui<PictureBox>(window, "imgTemp")->bitmap() : photo);
                 checked = true;
             }();
-            window->btnAnnulla->click();
+            ui<QPushButton>(window, "btnAnnulla")->click();
             return window->result();
         });
-        card->cmdStampa->click();
+        ui<QToolButton>(card, "cmdStampa")->click();
         QVERIFY(checked);
     }
 
@@ -277,7 +276,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("print dialog cancelled") << "" << "";
+        QTest::newRow("print dialog cancelled") << ""
+                                                << "";
         QTest::newRow("printer fails") << "/nonexistent-dir/scheda.pdf" << kPrintFailed;
     }
     void endsWithoutPrintingWhenCancelledOrFailing()
@@ -320,8 +320,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("action");
-        QTest::newRow("preview") << "cmdAnteprima" << "frmAnteprimaTiratori" << " Anteprima di stampa" << "Mostra anteprima";
-        QTest::newRow("print") << "cmdStampa" << "frmStampaTiratori" << " Stampa documento" << "Stampa";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "frmAnteprimaTiratori"
+                                 << " Anteprima di stampa"
+                                 << "Mostra anteprima";
+        QTest::newRow("print") << "cmdStampa"
+                               << "frmStampaTiratori"
+                               << " Stampa documento"
+                               << "Stampa";
     }
     void windowsMatchTheirCommands()
     {

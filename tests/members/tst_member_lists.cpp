@@ -1,11 +1,12 @@
 #include "MemberTestSupport.h"
+#include "support/WindowControls.h"
 
 #include "app/WindowSet.h"
+#include "lists/ListLines.h"
 #include "members/CertScaduti.h"
 #include "members/TessereScadute.h"
 #include "members/Tiratori.h"
 #include "members/TrovaTiratori.h"
-#include "lists/ListLines.h"
 #include "support/ResultLists.h"
 #include "support/TestSeams.h"
 #include "support/WindowSetFixture.h"
@@ -78,7 +79,7 @@ class TestMemberLists : public QObject {
     {
         for (const auto& [field, text] : typed)
             field->setText(text);
-        QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(ui<QPushButton>(w, "btnCerca"), Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -135,10 +136,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("third");  // the third member's expiry date
-        QTest::newRow("certificates, empty") << "cmdScadCert" << "";
-        QTest::newRow("certificates, no such day") << "cmdScadCert" << "31/02/2020";
-        QTest::newRow("cards, words") << "cmdScadute" << "giugno";
-        QTest::newRow("cards, no such day") << "cmdScadute" << "31/02/2020";
+        QTest::newRow("certificates, empty") << "cmdScadCert"
+                                             << "";
+        QTest::newRow("certificates, no such day") << "cmdScadCert"
+                                                   << "31/02/2020";
+        QTest::newRow("cards, words") << "cmdScadute"
+                                      << "giugno";
+        QTest::newRow("cards, no such day") << "cmdScadute"
+                                            << "31/02/2020";
     }
     void expiryListsPassOverDatesThatDoNotRead()
     {
@@ -176,28 +181,28 @@ private Q_SLOTS:
             person(QStringLiteral("Bruno"), QStringLiteral("31/12/2025"), QStringLiteral("02/06/2025")),
         });
         putPhotoFile(2, filled(Qt::green));
-        whenOpened<TfrmTessereScadute>(card->cmdScadute, [&](TfrmTessereScadute* w) {
-            doubleClickLine(w->lstRecords, 1);
+        whenOpened<TfrmTessereScadute>(ui<QToolButton>(card, "cmdScadute"), [&](TfrmTessereScadute* w) {
+            doubleClickLine(ui<QListView>(w, "lstRecords"), 1);
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Bruno"));
-        QCOMPARE(card->txtNote->text(), QStringLiteral("note di Bruno"));
-        QCOMPARE(card->txtFineTes->text(), QStringLiteral("02/06/2025"));
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("2"));
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::green)));
+        QCOMPARE(ui<QLineEdit>(card, "txtTiratore")->text(), QStringLiteral("Bruno"));
+        QCOMPARE(ui<QLineEdit>(card, "txtNote")->text(), QStringLiteral("note di Bruno"));
+        QCOMPARE(ui<QLineEdit>(card, "txtFineTes")->text(), QStringLiteral("02/06/2025"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("2"));
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::green)));
     }
 
     void searchOpensOnTheFilters()
     {
-        whenOpened<TfrmTrovaTiratori>(card->cmdTrova, [&](TfrmTrovaTiratori* w) {
-            QCOMPARE(w->lblMemory->text(), QStringLiteral("tiratori"));
-            QVERIFY(w->panAvvio->isVisible());
-            QVERIFY(!w->panContainer->isVisible());
-            QVERIFY(!w->lblAttendere->isVisible());
-            QCOMPARE(QApplication::focusWidget(), w->txtTiratore);
-            QVERIFY(w->effCampo01->isVisible());
-            QVERIFY(!w->effCampo02->isVisible());
-            w->btnAnnulla->click();
+        whenOpened<TfrmTrovaTiratori>(ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaTiratori* w) {
+            QCOMPARE(ui<QLabel>(w, "lblMemory")->text(), QStringLiteral("tiratori"));
+            QVERIFY(ui<QWidget>(w, "panAvvio")->isVisible());
+            QVERIFY(!ui<QWidget>(w, "panContainer")->isVisible());
+            QVERIFY(!ui<QLabel>(w, "lblAttendere")->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTiratore"));
+            QVERIFY(ui<QFrame>(w, "effCampo01")->isVisible());
+            QVERIFY(!ui<QFrame>(w, "effCampo02")->isVisible());
+            ui<QPushButton>(w, "btnAnnulla")->click();
             QVERIFY(!w->isVisible());
         });
     }
@@ -209,9 +214,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
         const auto fields = w.filterFields();
         const QStringList order = QStringLiteral("txtTiratore txtDataNasc txtCittadinanza txtLuogoNasc txtCodFisc "
-                                                 "txtCel txtTessera txtArmi txtEnte txtNote").split(QLatin1Char(' '));
+                                                 "txtCel txtTessera txtArmi txtEnte txtNote")
+                                      .split(QLatin1Char(' '));
         const QStringList frames = QStringLiteral("effCampo01 effCampo02 effCampo09 effCampo10 effCampo05 "
-                                                  "effCampo06 effCampo07 effCampo08 effCampo03 effCampo04").split(QLatin1Char(' '));
+                                                  "effCampo06 effCampo07 effCampo08 effCampo03 effCampo04")
+                                       .split(QLatin1Char(' '));
         for (int i = 0; i < order.size(); ++i) {
             QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
             QCOMPARE(fields[i]->objectName(), order.at(i));
@@ -219,7 +226,7 @@ private Q_SLOTS:
                 QCOMPARE(w.findChild<QWidget*>(frames.at(j))->isVisible(), i == j);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QCOMPARE(QApplication::focusWidget(), w.txtTiratore);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTiratore"));
     }
 
     void searchListsTheMatchingMembers()
@@ -229,15 +236,15 @@ private Q_SLOTS:
             person(QStringLiteral("Bianchi Luca"), QStringLiteral("01/01/2026"), QStringLiteral("01/01/2026")),
             person(QStringLiteral("Grossi Ugo"), QStringLiteral("01/01/2026"), QStringLiteral("01/01/2026")),
         });
-        whenOpened<TfrmTrovaTiratori>(card->cmdTrova, [&](TfrmTrovaTiratori* w) {
-            search(w, {{w->txtTiratore, QStringLiteral("ROSS")}, {w->txtEnte, QStringLiteral("nuoto")}});
-            QCOMPARE(w->lblConta->text(), QStringLiteral("2"));
-            QCOMPARE(namesIn(w->lstRecords), (QStringList{QStringLiteral("Grossi Ugo"), QStringLiteral("Rossi Anna")}));
-            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede"));
-            QVERIFY(w->panContainer->isVisible());
-            QVERIFY(!w->panAvvio->isVisible());
-            QCOMPARE(QApplication::focusWidget(), w->txtTrova);
-            w->btnChiudi->click();
+        whenOpened<TfrmTrovaTiratori>(ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaTiratori* w) {
+            search(w, {{ui<QLineEdit>(w, "txtTiratore"), QStringLiteral("ROSS")}, {ui<QLineEdit>(w, "txtEnte"), QStringLiteral("nuoto")}});
+            QCOMPARE(ui<QLabel>(w, "lblConta")->text(), QStringLiteral("2"));
+            QCOMPARE(namesIn(ui<QListView>(w, "lstRecords")), (QStringList{QStringLiteral("Grossi Ugo"), QStringLiteral("Rossi Anna")}));
+            QCOMPARE(ui<QLabel>(w, "lblTrovate")->text(), QStringLiteral("Il presente riepilogo contiene 2 schede"));
+            QVERIFY(ui<QWidget>(w, "panContainer")->isVisible());
+            QVERIFY(!ui<QWidget>(w, "panAvvio")->isVisible());
+            QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtTrova"));
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -256,13 +263,12 @@ private Q_SLOTS:
         for (const char* name : {"verdi", "Bianchi", "Rossi"})
             all.append(person(QString::fromLatin1(name), QString(), QString()));
         writeMembers(all.mid(0, members));
-        whenOpened<TfrmTrovaTiratori>(card->cmdTrova, [&](TfrmTrovaTiratori* w) {
-            search(w, {{w->txtNote, QStringLiteral("   ")}});
-            QCOMPARE(w->lblConta->text(), QStringLiteral("0"));
-            QCOMPARE(w->lblTrovate->text(), count);
-            QCOMPARE(namesIn(w->lstRecords), QStringList({QStringLiteral("Bianchi"), QStringLiteral("Rossi"),
-                                                          QStringLiteral("verdi")}).mid(0, members == 0 ? 0 : 3));
-            w->btnChiudi->click();
+        whenOpened<TfrmTrovaTiratori>(ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaTiratori* w) {
+            search(w, {{ui<QLineEdit>(w, "txtNote"), QStringLiteral("   ")}});
+            QCOMPARE(ui<QLabel>(w, "lblConta")->text(), QStringLiteral("0"));
+            QCOMPARE(ui<QLabel>(w, "lblTrovate")->text(), count);
+            QCOMPARE(namesIn(ui<QListView>(w, "lstRecords")), QStringList({QStringLiteral("Bianchi"), QStringLiteral("Rossi"), QStringLiteral("verdi")}).mid(0, members == 0 ? 0 : 3));
+            ui<QPushButton>(w, "btnChiudi")->click();
         });
     }
 
@@ -270,15 +276,15 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         QVERIFY(QDir().mkpath(memberArchivePath()));
-        whenOpened<TfrmTrovaTiratori>(card->cmdTrova, [&](TfrmTrovaTiratori* w) {
-            search(w, {{w->txtTiratore, QStringLiteral("rossi")}});
+        whenOpened<TfrmTrovaTiratori>(ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaTiratori* w) {
+            search(w, {{ui<QLineEdit>(w, "txtTiratore"), QStringLiteral("rossi")}});
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Plain);
             QCOMPARE(messages.lastText(), kAccess);
-            QVERIFY(w->panAvvio->isVisible());
-            QVERIFY(w->lblAttendere->isVisible());
-            QVERIFY(!w->panContainer->isVisible());
-            w->btnAnnulla->click();
+            QVERIFY(ui<QWidget>(w, "panAvvio")->isVisible());
+            QVERIFY(ui<QLabel>(w, "lblAttendere")->isVisible());
+            QVERIFY(!ui<QWidget>(w, "panContainer")->isVisible());
+            ui<QPushButton>(w, "btnAnnulla")->click();
         });
     }
 
@@ -290,16 +296,16 @@ private Q_SLOTS:
         laterTwin.Note = QStringLiteral("la seconda");
         writeMembers({person(QStringLiteral("Bianchi Luca"), QString(), QString()), twin, laterTwin});
         putPhotoFile(3, filled(Qt::blue));
-        whenOpened<TfrmTrovaTiratori>(card->cmdTrova, [&](TfrmTrovaTiratori* w) {
-            search(w, {{w->txtTiratore, QStringLiteral("rossi")}});
-            QCOMPARE(shownLines(w->lstRecords).size(), 2);
-            doubleClickLine(w->lstRecords, 0);
+        whenOpened<TfrmTrovaTiratori>(ui<QToolButton>(card, "cmdTrova"), [&](TfrmTrovaTiratori* w) {
+            search(w, {{ui<QLineEdit>(w, "txtTiratore"), QStringLiteral("rossi")}});
+            QCOMPARE(shownLines(ui<QListView>(w, "lstRecords")).size(), 2);
+            doubleClickLine(ui<QListView>(w, "lstRecords"), 0);
             QVERIFY(!w->isVisible());
         });
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Anna"));
-        QCOMPARE(card->txtNote->text(), QStringLiteral("la seconda"));
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+        QCOMPARE(ui<QLineEdit>(card, "txtTiratore")->text(), QStringLiteral("Rossi Anna"));
+        QCOMPARE(ui<QLineEdit>(card, "txtNote")->text(), QStringLiteral("la seconda"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("3"));
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::blue)));
     }
 
     void unknownModeActsOnNothing()
@@ -307,13 +313,13 @@ private Q_SLOTS:
         writeMembers({person(QStringLiteral("Rossi Anna"), QString(), QString())});
         int acted = 0;
         TfrmTrovaTiratori w(card);
-        w.lblMemory->setText(QStringLiteral("altro"));
+        ui<QLabel>(w, "lblMemory")->setText(QStringLiteral("altro"));
         w.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++acted; });
         w.setOnImportParticipant([&](const TSchedaIscritto&) { ++acted; });
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
         search(&w, {});
-        doubleClickLine(w.lstRecords, 0);
+        doubleClickLine(ui<QListView>(w, "lstRecords"), 0);
         QVERIFY(!w.isVisible());
         QCOMPARE(acted, 0);
     }

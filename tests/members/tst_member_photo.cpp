@@ -1,4 +1,5 @@
 #include "MemberTestSupport.h"
+#include "support/WindowControls.h"
 
 #include "members/Camera.h"
 #include "members/Tiratori.h"
@@ -102,27 +103,27 @@ private Q_SLOTS:
         const QString bmp = m_program->folder.path(QStringLiteral("ritratto.bmp"));
         QVERIFY(filled(Qt::green, QSize(90, 120)).save(bmp, "BMP"));
         dialogs.answer = bmp;
-        card->btnCaricaFoto->click();
+        ui<QToolButton>(card, "btnCaricaFoto")->click();
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(!dialogs.asked.first().save);
         QCOMPARE(dialogs.asked.first().title, kOpenTitle);
         QCOMPARE(dialogs.asked.first().filter, QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::green, QSize(90, 120)));
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::green, QSize(90, 120)));
         // Nothing reaches the photo folder before the card is saved.
         QVERIFY(!QDir(photoFolder()).exists());
 
         // Cancelling keeps the picture; a file that is no picture gives the blank one.
         dialogs.answer.clear();
-        card->btnCaricaFoto->click();
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::green, QSize(90, 120)));
+        ui<QToolButton>(card, "btnCaricaFoto")->click();
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::green, QSize(90, 120)));
         const QString broken = m_program->folder.path(QStringLiteral("rotto.jpg"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xFF\xD8 not really");
         file.close();
         dialogs.answer = broken;
-        card->btnCaricaFoto->click();
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        ui<QToolButton>(card, "btnCaricaFoto")->click();
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
         QVERIFY(messages.shown.isEmpty());
     }
 
@@ -132,10 +133,10 @@ private Q_SLOTS:
         FileDialogAnswer dialogs;
         dialogs.answer = m_program->folder.path(QStringLiteral("ritratto.bmp"));
         QVERIFY(filled(Qt::green, QSize(90, 120)).save(dialogs.answer, "BMP"));
-        card->btnCaricaFoto->click();
+        ui<QToolButton>(card, "btnCaricaFoto")->click();
         fillRequired(card);
-        card->cmdSalva->click();
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        ui<QToolButton>(card, "cmdSalva")->click();
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("1"));
         QFile photo(m_program->folder.path(QStringLiteral("Anagrafica/Scheda_Iscritto_1.jpg")));
         QVERIFY(photo.open(QIODevice::ReadOnly));
         QVERIFY(photo.read(3).startsWith("\xFF\xD8\xFF"));
@@ -167,9 +168,9 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         MessageRecorder messages;
-        card->cmdPrimo->click();
+        ui<QToolButton>(card, "cmdPrimo")->click();
         for (int save = 0; save < 3; ++save) {
-            card->cmdSalva->click();
+            ui<QToolButton>(card, "cmdSalva")->click();
             QCOMPARE(messages.lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
             QCOMPARE(fileBytes(), original);
         }
@@ -178,12 +179,12 @@ private Q_SLOTS:
         FileDialogAnswer dialogs;
         dialogs.answer = m_program->folder.path(QStringLiteral("nuova.bmp"));
         QVERIFY(filled(Qt::green).save(dialogs.answer, "BMP"));
-        card->btnCaricaFoto->click();
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "btnCaricaFoto")->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         const QByteArray written = fileBytes();
         QVERIFY(written != original);
         QVERIFY(similar(QImage::fromData(written), filled(Qt::green)));
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(fileBytes(), written);
     }
 
@@ -192,12 +193,12 @@ private Q_SLOTS:
         writeArchive(1);
         putPhotoFile(1, filled(Qt::blue));
         MessageRecorder messages;
-        card->cmdPrimo->click();
-        card->btnCancFoto->click();
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
-        card->cmdNuovo->click();
-        card->cmdUltimo->click();
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::blue)));
+        ui<QToolButton>(card, "cmdPrimo")->click();
+        ui<QToolButton>(card, "btnCancFoto")->click();
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
+        ui<QToolButton>(card, "cmdNuovo")->click();
+        ui<QToolButton>(card, "cmdUltimo")->click();
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::blue)));
     }
 
     // A photo that finds no room on the disk is told as a failed save; the
@@ -205,8 +206,8 @@ private Q_SLOTS:
     // blank picture.
     void aPhotoThatFindsNoRoomIsKeptForTheNextSave_data()
     {
-        QTest::addColumn<bool>("savedMember");   // the card shows record 1, with its photo file
-        QTest::addColumn<bool>("newPicture");    // a picture is loaded before Save
+        QTest::addColumn<bool>("savedMember");  // the card shows record 1, with its photo file
+        QTest::addColumn<bool>("newPicture");   // a picture is loaded before Save
         QTest::newRow("the member's photo, as read") << true << false;
         QTest::newRow("a new picture for a saved member") << true << true;
         QTest::newRow("a new member's picture") << false << true;
@@ -224,8 +225,8 @@ private Q_SLOTS:
             writeArchive(1);
             putPhotoFile(1, photoOf(1));
             before = bytesOf(photo);
-            card->cmdPrimo->click();
-            QVERIFY(similar(card->imgFoto->bitmap(), photoOf(1)));
+            ui<QToolButton>(card, "cmdPrimo")->click();
+            QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), photoOf(1)));
         } else {
             fillRequired(card);
         }
@@ -233,10 +234,10 @@ private Q_SLOTS:
         if (newPicture) {
             dialogs.answer = m_program->folder.path(QStringLiteral("nuova.bmp"));
             QVERIFY(photoOf(2).save(dialogs.answer, "BMP"));
-            card->btnCaricaFoto->click();
+            ui<QToolButton>(card, "btnCaricaFoto")->click();
         }
-        const QImage shown = card->imgFoto->bitmap();
-        const QByteArray blank = photoBytes(card->imgBianco->bitmap(), nullptr);
+        const QImage shown = ui<PictureBox>(card, "imgFoto")->bitmap();
+        const QByteArray blank = photoBytes(ui<PictureBox>(card, "imgBianco")->bitmap(), nullptr);
         // Room for the record and for the blank picture, not for the photo.
         const qint64 room = 8192;
         QVERIFY(blank.size() < room);
@@ -244,18 +245,18 @@ private Q_SLOTS:
         {
             FileSizeLimit fullDisk(room);
             QVERIFY(fullDisk.held());
-            card->cmdSalva->click();
+            ui<QToolButton>(card, "cmdSalva")->click();
         }
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Error);
         QCOMPARE(messages.lastText(), kAccess);
-        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("1"));
         QCOMPARE(readRecord(1).Nominativo, savedMember ? member(1).Nominativo : QStringLiteral("Rossi Mario"));
-        QVERIFY(card->imgFoto->bitmap() == shown);
-        QVERIFY(card->imgFoto->bitmap() != card->imgBianco->bitmap());
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == shown);
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() != ui<PictureBox>(card, "imgBianco")->bitmap());
         QCOMPARE(bytesOf(photo), before);
 
-        card->cmdSalva->click();
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.lastText(), kUpdated);
         const QByteArray after = bytesOf(photo);
@@ -263,7 +264,7 @@ private Q_SLOTS:
         if (!newPicture)
             QCOMPARE(after, before);
         QVERIFY(similar(QImage::fromData(after), expected));
-        QVERIFY(similar(card->imgFoto->bitmap(), expected));
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), expected));
 #else
         QSKIP("the full disk is a file-size limit, which this system does not have");
 #endif
@@ -273,9 +274,9 @@ private Q_SLOTS:
     // not the member's photo: only the remove command makes it so.
     void aBlankInPlaceOfAPhotoIsNeverSavedOverIt_data()
     {
-        QTest::addColumn<bool>("fileReads");     // the photo file is a picture this system reads
-        QTest::addColumn<bool>("loadFails");     // a chosen picture file then fails to load
-        QTest::addColumn<bool>("removed");       // the remove command then
+        QTest::addColumn<bool>("fileReads");  // the photo file is a picture this system reads
+        QTest::addColumn<bool>("loadFails");  // a chosen picture file then fails to load
+        QTest::addColumn<bool>("removed");    // the remove command then
         QTest::newRow("a photo file that does not read") << false << false << false;
         QTest::newRow("a picture that could not be loaded") << true << true << false;
         QTest::newRow("a picture that could not be loaded, over a photo file that does not read") << false << true << false;
@@ -296,30 +297,33 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(photoFolder()));
             QFile file(photo);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("\x00\x00\x00\x18" "ftypheic", 12) + QByteArray(20000, 'h'));
+            file.write(QByteArray("\x00\x00\x00\x18"
+                                  "ftypheic",
+                                  12)
+                       + QByteArray(20000, 'h'));
         }
         const QByteArray before = bytesOf(photo);
         MessageRecorder messages;
         FileDialogAnswer dialogs;
-        card->cmdPrimo->click();
+        ui<QToolButton>(card, "cmdPrimo")->click();
         if (loadFails) {
             dialogs.answer = m_program->folder.path(QStringLiteral("rotta.jpg"));
             QFile broken(dialogs.answer);
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write("\xFF\xD8 not really");
             broken.close();
-            card->btnCaricaFoto->click();
+            ui<QToolButton>(card, "btnCaricaFoto")->click();
         }
-        QVERIFY(card->imgFoto->bitmap() == card->imgBianco->bitmap());
+        QVERIFY(ui<PictureBox>(card, "imgFoto")->bitmap() == ui<PictureBox>(card, "imgBianco")->bitmap());
         if (removed)
-            card->btnCancFoto->click();
-        card->txtNote->setText(QStringLiteral("Nota cambiata"));
-        card->cmdSalva->click();
+            ui<QToolButton>(card, "btnCancFoto")->click();
+        ui<QLineEdit>(card, "txtNote")->setText(QStringLiteral("Nota cambiata"));
+        ui<QToolButton>(card, "cmdSalva")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastText(), kUpdated);
         QCOMPARE(readRecord(1).Note, QStringLiteral("Nota cambiata"));
         if (removed)
-            QVERIFY(similar(photoFileOf(1), card->imgBianco->bitmap()));
+            QVERIFY(similar(photoFileOf(1), ui<PictureBox>(card, "imgBianco")->bitmap()));
         else
             QCOMPARE(bytesOf(photo), before);
     }
@@ -328,9 +332,9 @@ private Q_SLOTS:
     {
         MessageRecorder messages;
         FileDialogAnswer dialogs;
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         dialogs.answer = m_program->folder.path(QStringLiteral("esportata.jpg"));
-        card->btnSalvaFoto->click();
+        ui<QToolButton>(card, "btnSalvaFoto")->click();
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.asked.first().save);
         QCOMPARE(dialogs.asked.first().title, kSaveTitle);
@@ -340,16 +344,16 @@ private Q_SLOTS:
 
         // The extension names the format; none means JPEG.
         dialogs.answer = m_program->folder.path(QStringLiteral("copia.bmp"));
-        card->btnSalvaFoto->click();
+        ui<QToolButton>(card, "btnSalvaFoto")->click();
         QCOMPARE(QImageReader(dialogs.answer).format(), QByteArray("bmp"));
         dialogs.answer = m_program->folder.path(QStringLiteral("senza_estensione"));
-        card->btnSalvaFoto->click();
+        ui<QToolButton>(card, "btnSalvaFoto")->click();
         QCOMPARE(QImageReader(dialogs.answer + QStringLiteral(".jpg")).format(), QByteArray("jpeg"));
 
         // A failed export loses nothing: the card keeps its photo.
         dialogs.answer = m_program->folder.path(QStringLiteral("manca/cartella/foto.jpg"));
-        card->btnSalvaFoto->click();
-        QVERIFY(similar(card->imgFoto->bitmap(), filled(Qt::red)));
+        ui<QToolButton>(card, "btnSalvaFoto")->click();
+        QVERIFY(similar(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::red)));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(!QDir(photoFolder()).exists());
     }
@@ -363,7 +367,7 @@ private Q_SLOTS:
     void zoomShowsTheWholePhotoAndClosesOnAClick()
     {
         QFETCH(QString, clicked);
-        card->imgFoto->setBitmap(filled(Qt::magenta, QSize(30, 40)));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::magenta, QSize(30, 40)));
         int shown = 0;
         ModalAnswerer answer([&](QDialog* dialog) {
             auto* zoom = dynamic_cast<TfrmZoom*>(dialog);
@@ -371,54 +375,54 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             ++shown;
             [&] {
-                QCOMPARE(zoom->imgFoto->bitmap(), filled(Qt::magenta, QSize(30, 40)));
+                QCOMPARE(ui<PictureBox>(zoom, "imgFoto")->bitmap(), filled(Qt::magenta, QSize(30, 40)));
                 QVERIFY(zoom->windowState() & Qt::WindowMaximized);
                 zoom->show();
                 const QSize area = zoom->screen()->size() - QSize(60, 90);
-                QCOMPARE(zoom->panContainer->size(), area);
-                QCOMPARE(zoom->imgFoto->size(), area);
+                QCOMPARE(ui<QWidget>(zoom, "panContainer")->size(), area);
+                QCOMPARE(ui<PictureBox>(zoom, "imgFoto")->size(), area);
                 QWidget* target = zoom->findChild<QWidget*>(clicked);
                 QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
                 QVERIFY(!zoom->isVisible());
             }();
             return zoom->result();
         });
-        card->btnZoomFoto->click();
+        ui<QToolButton>(card, "btnZoomFoto")->click();
         QCOMPARE(shown, 1);
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::magenta, QSize(30, 40)));
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::magenta, QSize(30, 40)));
     }
 
     void webcamImportsTheCapturedFrame()
     {
         FakeCameras cameras;
         MessageRecorder messages;
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         QStringList modes;
         ModalAnswerer answer([&](QDialog* dialog) {
             auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
             if (!webcam)
                 return int(QDialog::Rejected);
-            modes.append(webcam->lblMemory->text());
+            modes.append(ui<QLabel>(webcam, "lblMemory")->text());
             [&] {
-                webcam->btnAccendi->click();
+                ui<QPushButton>(webcam, "btnAccendi")->click();
                 QCOMPARE(int(cameras.made.size()), 1);
                 FakeCameras::Camera* camera = &cameras.made.front();
                 QVERIFY(camera->running());
                 camera->emitFrame(filled(Qt::yellow));
                 camera->emitFrame(filled(Qt::cyan));
-                QCOMPARE(webcam->imgCamera->bitmap(), filled(Qt::cyan));
-                webcam->btnCattura->click();
+                QCOMPARE(ui<PictureBox>(webcam, "imgCamera")->bitmap(), filled(Qt::cyan));
+                ui<QPushButton>(webcam, "btnCattura")->click();
                 camera->emitFrame(filled(Qt::darkGreen));
-                QCOMPARE(webcam->imgTarget->bitmap(), filled(Qt::cyan));
-                webcam->btnImportaFoto->click();
+                QCOMPARE(ui<PictureBox>(webcam, "imgTarget")->bitmap(), filled(Qt::cyan));
+                ui<QPushButton>(webcam, "btnImportaFoto")->click();
                 QVERIFY(!camera->running());
                 QVERIFY(!webcam->cameraActive());
             }();
             return webcam->result();
         });
-        card->btnWebcam->click();
+        ui<QToolButton>(card, "btnWebcam")->click();
         QCOMPARE(modes, QStringList{QStringLiteral("euro_01")});
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::cyan));
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::cyan));
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(!QDir(photoFolder()).exists());
     }
@@ -426,41 +430,41 @@ private Q_SLOTS:
     void webcamImportWithoutCaptureGivesThePlaceholder()
     {
         FakeCameras cameras;
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         ModalAnswerer answer([&](QDialog* dialog) {
             auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
             if (webcam) {
-                if (webcam->imgTarget->bitmap() != webcam->imgBianco->bitmap())
+                if (ui<PictureBox>(webcam, "imgTarget")->bitmap() != ui<PictureBox>(webcam, "imgBianco")->bitmap())
                     return int(QDialog::Rejected);
-                webcam->btnImportaFoto->click();
+                ui<QPushButton>(webcam, "btnImportaFoto")->click();
             }
             return dialog->result();
         });
-        card->btnWebcam->click();
+        ui<QToolButton>(card, "btnWebcam")->click();
         TfrmWebCam fresh;
-        QCOMPARE(card->imgFoto->bitmap(), fresh.imgBianco->bitmap());
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), ui<PictureBox>(fresh, "imgBianco")->bitmap());
     }
 
     void webcamCancelLeavesTheCardAndSwitchesOff()
     {
         FakeCameras cameras;
-        card->imgFoto->setBitmap(filled(Qt::red));
+        ui<PictureBox>(card, "imgFoto")->setBitmap(filled(Qt::red));
         int result = -1;
         ModalAnswerer answer([&](QDialog* dialog) {
             auto* webcam = dynamic_cast<TfrmWebCam*>(dialog);
             if (!webcam)
                 return int(QDialog::Accepted);
-            webcam->btnAccendi->click();
+            ui<QPushButton>(webcam, "btnAccendi")->click();
             cameras.made.front().emitFrame(filled(Qt::cyan));
-            webcam->btnCattura->click();
-            webcam->btnClose->click();
+            ui<QPushButton>(webcam, "btnCattura")->click();
+            ui<QPushButton>(webcam, "btnClose")->click();
             result = webcam->result();
             return result;
         });
-        card->btnWebcam->click();
+        ui<QToolButton>(card, "btnWebcam")->click();
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(!cameras.made.front().running());
-        QCOMPARE(card->imgFoto->bitmap(), filled(Qt::red));
+        QCOMPARE(ui<PictureBox>(card, "imgFoto")->bitmap(), filled(Qt::red));
     }
 
     void webcamOutsideTheCardsModeStaysOpen()
@@ -469,19 +473,19 @@ private Q_SLOTS:
         QList<QImage> imported;
         TfrmWebCam webcam(card);
         webcam.setOnImport([&](const QImage& photo) { imported.append(photo); });
-        webcam.lblMemory->setText(QStringLiteral("tiratori"));
+        ui<QLabel>(webcam, "lblMemory")->setText(QStringLiteral("tiratori"));
         webcam.show();
-        webcam.btnAccendi->click();
+        ui<QPushButton>(webcam, "btnAccendi")->click();
         cameras.made.front().emitFrame(filled(Qt::cyan));
-        webcam.btnCattura->click();
-        webcam.btnImportaFoto->click();
+        ui<QPushButton>(webcam, "btnCattura")->click();
+        ui<QPushButton>(webcam, "btnImportaFoto")->click();
         QVERIFY(webcam.isVisible());
         QVERIFY(!cameras.made.front().running());
         QVERIFY(imported.isEmpty());
         // Switching off twice, or before switching on, is harmless.
-        webcam.btnSpegni->click();
-        webcam.lblMemory->setText(QStringLiteral(" euro_01 "));
-        webcam.btnImportaFoto->click();
+        ui<QPushButton>(webcam, "btnSpegni")->click();
+        ui<QLabel>(webcam, "lblMemory")->setText(QStringLiteral(" euro_01 "));
+        ui<QPushButton>(webcam, "btnImportaFoto")->click();
         QVERIFY(!webcam.isVisible());
         QCOMPARE(imported, QList<QImage>{filled(Qt::cyan)});
     }
@@ -492,12 +496,12 @@ private Q_SLOTS:
         cameras.present = false;
         MessageRecorder messages;
         TfrmWebCam webcam(card);
-        webcam.btnAccendi->click();
+        ui<QPushButton>(webcam, "btnAccendi")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.lastKind(), MessageKind::Warning);
         QCOMPARE(messages.lastText(), kNoCameraMessage);
         QVERIFY(!webcam.cameraActive());
-        QCOMPARE(webcam.imgCamera->bitmap(), webcam.imgBianco->bitmap());
+        QCOMPARE(ui<PictureBox>(webcam, "imgCamera")->bitmap(), ui<PictureBox>(webcam, "imgBianco")->bitmap());
     }
 
     void webcamSavesTheCapturedFrame()
@@ -505,11 +509,11 @@ private Q_SLOTS:
         FakeCameras cameras;
         FileDialogAnswer dialogs;
         TfrmWebCam webcam(card);
-        webcam.btnAccendi->click();
+        ui<QPushButton>(webcam, "btnAccendi")->click();
         cameras.made.front().emitFrame(filled(Qt::cyan));
-        webcam.btnCattura->click();
+        ui<QPushButton>(webcam, "btnCattura")->click();
         dialogs.answer = m_program->folder.path(QStringLiteral("fotogramma.jpg"));
-        webcam.btnSalvaFotogramma->click();
+        ui<QPushButton>(webcam, "btnSalvaFotogramma")->click();
         QCOMPARE(dialogs.asked.first().proposedName, QStringLiteral("Foto.jpg"));
         QCOMPARE(dialogs.asked.first().title, kSaveTitle);
         QVERIFY(similar(QImage(dialogs.answer), filled(Qt::cyan)));

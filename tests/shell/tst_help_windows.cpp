@@ -2,15 +2,16 @@
 #include "app/WindowSet.h"
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
-#include "lessons/Corsi.h"
-#include "members/Tiratori.h"
 #include "export/ExpCorso.h"
 #include "export/ExpTiratori.h"
+#include "lessons/Corsi.h"
+#include "members/Tiratori.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/Links.h"
 #include "shell/Splash.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <QDir>
@@ -67,8 +68,8 @@ struct HelpWindows {
     ModalAnswerer answer{[this](QDialog* dialog) {
         dialogs.append(dialog);
         if (auto* help = dynamic_cast<TfrmGuida*>(dialog)) {
-            shown.append({help->objectName(), help->parentWidget(), help->lblTitolo->text(),
-                          help->txtGuida->toPlainText().split(QStringLiteral("\n\n"))});
+            shown.append({help->objectName(), help->parentWidget(), ui<QLabel>(help, "lblTitolo")->text(),
+                          ui<QPlainTextEdit>(help, "txtGuida")->toPlainText().split(QStringLiteral("\n\n"))});
         }
         if (operate)
             operate(dialog);
@@ -94,25 +95,39 @@ private Q_SLOTS:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("launcher") << "frmAvvio" << "imgGuida" << "Uno sguardo a Zefirano" << 35
+        QTest::newRow("launcher") << "frmAvvio"
+                                  << "imgGuida"
+                                  << "Uno sguardo a Zefirano" << 35
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
-        QTest::newRow("member card") << "frmTiratori" << "cmdGuida" << "App Archivio Iscritti" << 12
+        QTest::newRow("member card") << "frmTiratori"
+                                     << "cmdGuida"
+                                     << "App Archivio Iscritti" << 12
                                      << "L'app Archivio Iscritti è uno schedario"
                                      << "La scheda di ogni singolo abbonato può essere visualizzata in anteprima";
-        QTest::newRow("lesson card") << "frmCorsi" << "cmdGuida" << "App Prenotazione Lezioni" << 10
+        QTest::newRow("lesson card") << "frmCorsi"
+                                     << "cmdGuida"
+                                     << "App Prenotazione Lezioni" << 10
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
                                      << "E' inoltre possibile esportare le schede del corso in un foglio di Excel";
-        QTest::newRow("course creation") << "frmCreaCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 7
+        QTest::newRow("course creation") << "frmCreaCatalogo"
+                                         << "imgGuida"
+                                         << "Creazione e apertura archivi" << 7
                                          << "La schermata di partenza del software dà accesso"
                                          << "Una volta al giorno, dopo l'accesso con la password";
-        QTest::newRow("course list") << "frmApriCatalogo" << "imgGuida" << "Creazione e apertura archivi" << 7
+        QTest::newRow("course list") << "frmApriCatalogo"
+                                     << "imgGuida"
+                                     << "Creazione e apertura archivi" << 7
                                      << "La schermata di partenza del software dà accesso"
                                      << "Una volta al giorno, dopo l'accesso con la password";
-        QTest::newRow("lesson export") << "frmExpCorso" << "cmdGuida" << "Esportazione archivio lezioni in Microsoft Excel" << 3
+        QTest::newRow("lesson export") << "frmExpCorso"
+                                       << "cmdGuida"
+                                       << "Esportazione archivio lezioni in Microsoft Excel" << 3
                                        << "Il pulsante Esporta archivio consente di esportare l'archivio delle lezioni"
                                        << "A questo punto è sufficiente salvare il file";
-        QTest::newRow("member export") << "frmExpTiratori" << "cmdGuida" << "Esportazione archivio iscritti in Microsoft Excel" << 3
+        QTest::newRow("member export") << "frmExpTiratori"
+                                       << "cmdGuida"
+                                       << "Esportazione archivio iscritti in Microsoft Excel" << 3
                                        << "Il pulsante Esporta archivio consente di esportare tutti gli iscritti"
                                        << "A questo punto è sufficiente salvare il file";
     }
@@ -143,22 +158,22 @@ private Q_SLOTS:
     {
         TfrmTiratori* card = frmTiratori();
         QVERIFY(WindowSetFixture::open(card));
-        card->txtTiratore->setText(QStringLiteral("Rossi Mario"));
+        ui<QLineEdit>(card, "txtTiratore")->setText(QStringLiteral("Rossi Mario"));
         HelpWindows help;
         QList<bool> earlierGone;
         help.operate = [&](QDialog* dialog) {
             earlierGone.append(help.dialogs.size() < 2 || help.dialogs.at(help.dialogs.size() - 2).isNull());
-            dynamic_cast<TfrmGuida*>(dialog)->btnChiudi->click();
+            ui<QPushButton>(dialog, "btnChiudi")->click();
         };
-        card->cmdGuida->click();
-        card->cmdGuida->click();
+        ui<QToolButton>(card, "cmdGuida")->click();
+        ui<QToolButton>(card, "cmdGuida")->click();
         QCOMPARE(help.shown.size(), 2);
         QCOMPARE(earlierGone, (QList<bool>{true, true}));
         QVERIFY(help.dialogs.at(1).isNull());
         QCOMPARE(help.shown.at(1).title, help.shown.at(0).title);
         QCOMPARE(help.shown.at(1).paragraphs, help.shown.at(0).paragraphs);
         QCOMPARE(visibleWindows(), QList<QWidget*>{card});
-        QCOMPARE(card->txtTiratore->text(), QStringLiteral("Rossi Mario"));
+        QCOMPARE(ui<QLineEdit>(card, "txtTiratore")->text(), QStringLiteral("Rossi Mario"));
     }
 
     void helpWindowAsDrawn()
@@ -166,13 +181,13 @@ private Q_SLOTS:
         TfrmGuida help(frmAvvio());
         QCOMPARE(help.windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
         QCOMPARE(help.size(), QSize(670, 572));
-        QCOMPARE(help.panContainer->size(), QSize(642, 540));
+        QCOMPARE(ui<QWidget>(help, "panContainer")->size(), QSize(642, 540));
         QCOMPARE(help.minimumSize(), help.maximumSize());
         QVERIFY(!help.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(help.txtGuida->isReadOnly());
-        QCOMPARE(help.txtGuida->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(help.lnkWeb->text(), QStringLiteral("Visualizza guida in formato PDF"));
-        QCOMPARE(textColour(help.lnkWeb), kLinkColour);
+        QVERIFY(ui<QPlainTextEdit>(help, "txtGuida")->isReadOnly());
+        QCOMPARE(ui<QPlainTextEdit>(help, "txtGuida")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(ui<QToolButton>(help, "lnkWeb")->text(), QStringLiteral("Visualizza guida in formato PDF"));
+        QCOMPARE(textColour(ui<QToolButton>(help, "lnkWeb")), kLinkColour);
     }
 
     // The overview is far longer than the box: it scrolls, from its top.
@@ -186,11 +201,11 @@ private Q_SLOTS:
             window->show();
             if (!QTest::qWaitForWindowExposed(window))
                 return;
-            maximum = window->txtGuida->verticalScrollBar()->maximum();
-            value = window->txtGuida->verticalScrollBar()->value();
-            window->btnChiudi->click();
+            maximum = ui<QPlainTextEdit>(window, "txtGuida")->verticalScrollBar()->maximum();
+            value = ui<QPlainTextEdit>(window, "txtGuida")->verticalScrollBar()->value();
+            ui<QPushButton>(window, "btnChiudi")->click();
         };
-        frmAvvio()->imgGuida->click();
+        ui<QToolButton>(frmAvvio(), "imgGuida")->click();
         QVERIFY(maximum > 0);
         QCOMPARE(value, 0);
     }
@@ -235,9 +250,13 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("iconPart");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("information") << "imgInfo" << "frmInfo" << " Informazioni su Zefirano" << QSize(473, 579)
+        QTest::newRow("information") << "imgInfo"
+                                     << "frmInfo"
+                                     << " Informazioni su Zefirano" << QSize(473, 579)
                                      << "imgEmail" << QStringLiteral("\"mailto:") + kMakerEmail + QLatin1Char('"');
-        QTest::newRow("maker") << "imgCrediti" << "frmSplash" << " Zefirano - © Zefirano Software, tutti i diritti riservati"
+        QTest::newRow("maker") << "imgCrediti"
+                               << "frmSplash"
+                               << " Zefirano - © Zefirano Software, tutti i diritti riservati"
                                << QSize(661, 467) << "imgWeb" << kMakerSite;
     }
     void aboutWindows()
@@ -279,12 +298,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("part");
-        QTest::newRow("help text") << "frmGuida" << "lnkWeb";
-        QTest::newRow("help icon") << "frmGuida" << "imgPDF";
-        QTest::newRow("information text") << "frmInfo" << "lnkWeb";
-        QTest::newRow("information icon") << "frmInfo" << "imgEmail";
-        QTest::newRow("maker text") << "frmSplash" << "lnkWeb";
-        QTest::newRow("maker icon") << "frmSplash" << "imgWeb";
+        QTest::newRow("help text") << "frmGuida"
+                                   << "lnkWeb";
+        QTest::newRow("help icon") << "frmGuida"
+                                   << "imgPDF";
+        QTest::newRow("information text") << "frmInfo"
+                                          << "lnkWeb";
+        QTest::newRow("information icon") << "frmInfo"
+                                          << "imgEmail";
+        QTest::newRow("maker text") << "frmSplash"
+                                    << "lnkWeb";
+        QTest::newRow("maker icon") << "frmSplash"
+                                    << "imgWeb";
     }
     void linksTurnOrangeWhilePressed()
     {

@@ -1,8 +1,16 @@
+#include "app/AutoBackup.h"
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
+#include "app/Startup.h"
+#include "app/WindowSet.h"
 #include "checks/CodFisc.h"
 #include "checks/Imc.h"
 #include "checks/PartitaIva.h"
 #include "courses/ApriCatalogo.h"
 #include "courses/CreaCatalogo.h"
+#include "export/ExpCorso.h"
+#include "export/ExpTiratori.h"
 #include "lessons/AnteprimaLezione.h"
 #include "lessons/Corsi.h"
 #include "lessons/DaConfermare.h"
@@ -17,38 +25,31 @@
 #include "members/TrovaTiratori.h"
 #include "members/WebCam.h"
 #include "members/Zoom.h"
-#include "export/ExpCorso.h"
-#include "export/ExpTiratori.h"
-#include "shell/Guida.h"
-#include "shell/Info.h"
-#include "shell/Splash.h"
-#include "app/AutoBackup.h"
-#include "app/Avvio.h"
 #include "shell/Calendario.h"
-#include "app/CambiaPassword.h"
 #include "shell/Clock.h"
 #include "shell/FormatSettings.h"
-#include "app/Password.h"
-#include "storage/PasswordFile.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
 #include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
-#include "app/Startup.h"
-#include "app/WindowSet.h"
+#include "shell/Splash.h"
+#include "storage/PasswordFile.h"
 #include "support/TestSeams.h"
+#include "support/WindowControls.h"
 #include "support/WindowSetFixture.h"
 
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QResource>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QTimer>
 #include <QtTest>
 
@@ -142,15 +143,15 @@ class TestShellWindows : public QObject {
 
     void login(const QString& typed)
     {
-        frmPassword()->txtPassword->setText(typed);
-        frmPassword()->cmdOK->click();
+        ui<QLineEdit>(frmPassword(), "txtPassword")->setText(typed);
+        ui<QPushButton>(frmPassword(), "cmdOK")->click();
     }
 
     void fillChange(const QString& oldPassword, const QString& newPassword, const QString& confirm)
     {
-        frmCambiaPassword()->txtPasswordOld->setText(oldPassword);
-        frmCambiaPassword()->txtPasswordNew->setText(newPassword);
-        frmCambiaPassword()->txtConferma->setText(confirm);
+        ui<QLineEdit>(frmCambiaPassword(), "txtPasswordOld")->setText(oldPassword);
+        ui<QLineEdit>(frmCambiaPassword(), "txtPasswordNew")->setText(newPassword);
+        ui<QLineEdit>(frmCambiaPassword(), "txtConferma")->setText(confirm);
     }
 
 private Q_SLOTS:
@@ -172,18 +173,18 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
         QCOMPARE(frmPassword()->objectName(), QStringLiteral("frmPassword"));
-        QCOMPARE(QApplication::focusWidget(), frmPassword()->txtPassword);
-        QVERIFY(!frmPassword()->cmdOK->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(frmPassword(), "txtPassword"));
+        QVERIFY(!ui<QPushButton>(frmPassword(), "cmdOK")->isEnabled());
     }
 
     void okFollowsTheTypedText()
     {
-        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("  "));
-        QVERIFY(!frmPassword()->cmdOK->isEnabled());
-        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("x"));
-        QVERIFY(frmPassword()->cmdOK->isEnabled());
-        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Backspace);
-        QVERIFY(!frmPassword()->cmdOK->isEnabled());
+        QTest::keyClicks(ui<QLineEdit>(frmPassword(), "txtPassword"), QStringLiteral("  "));
+        QVERIFY(!ui<QPushButton>(frmPassword(), "cmdOK")->isEnabled());
+        QTest::keyClicks(ui<QLineEdit>(frmPassword(), "txtPassword"), QStringLiteral("x"));
+        QVERIFY(ui<QPushButton>(frmPassword(), "cmdOK")->isEnabled());
+        QTest::keyClick(ui<QLineEdit>(frmPassword(), "txtPassword"), Qt::Key_Backspace);
+        QVERIFY(!ui<QPushButton>(frmPassword(), "cmdOK")->isEnabled());
     }
 
     void login_data()
@@ -209,8 +210,8 @@ private Q_SLOTS:
             QCOMPARE(messages.shown.size(), 1);
             QCOMPARE(messages.lastKind(), MessageKind::Plain);
             QCOMPARE(messages.lastText(), kWrongPassword);
-            QCOMPARE(frmPassword()->txtPassword->text(), QString());
-            QVERIFY(!frmPassword()->cmdOK->isEnabled());
+            QCOMPARE(ui<QLineEdit>(frmPassword(), "txtPassword")->text(), QString());
+            QVERIFY(!ui<QPushButton>(frmPassword(), "cmdOK")->isEnabled());
             QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
         }
     }
@@ -218,10 +219,10 @@ private Q_SLOTS:
     void enterRunsOkOnlyWithText()
     {
         MessageRecorder messages;
-        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Return);
+        QTest::keyClick(ui<QLineEdit>(frmPassword(), "txtPassword"), Qt::Key_Return);
         QVERIFY(messages.shown.isEmpty());
-        QTest::keyClicks(frmPassword()->txtPassword, QStringLiteral("primoingressok"));
-        QTest::keyClick(frmPassword()->txtPassword, Qt::Key_Return);
+        QTest::keyClicks(ui<QLineEdit>(frmPassword(), "txtPassword"), QStringLiteral("primoingressok"));
+        QTest::keyClick(ui<QLineEdit>(frmPassword(), "txtPassword"), Qt::Key_Return);
         QVERIFY(frmAvvio()->isVisible());
     }
 
@@ -345,29 +346,29 @@ private Q_SLOTS:
 
     void changeWindowOkNeedsThreeFields()
     {
-        frmPassword()->btnCambiaPassword->click();
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmCambiaPassword()});
         QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword()));
-        QCOMPARE(QApplication::focusWidget(), frmCambiaPassword()->txtPasswordOld);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(frmCambiaPassword(), "txtPasswordOld"));
         fillChange(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("  "));
-        QVERIFY(!frmCambiaPassword()->cmdOK->isEnabled());
-        frmCambiaPassword()->txtConferma->setText(QStringLiteral("b"));
-        QVERIFY(frmCambiaPassword()->cmdOK->isEnabled());
+        QVERIFY(!ui<QPushButton>(frmCambiaPassword(), "cmdOK")->isEnabled());
+        ui<QLineEdit>(frmCambiaPassword(), "txtConferma")->setText(QStringLiteral("b"));
+        QVERIFY(ui<QPushButton>(frmCambiaPassword(), "cmdOK")->isEnabled());
     }
 
     void changeWindowEnterCycles()
     {
         MessageRecorder messages;
-        frmPassword()->btnCambiaPassword->click();
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
         fillChange(QStringLiteral("primoingressok"), QStringLiteral("n"), QStringLiteral("n"));
         TfrmCambiaPassword* w = frmCambiaPassword();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w->txtPasswordOld, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->txtPasswordNew);
-        QTest::keyClick(w->txtPasswordNew, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->txtConferma);
-        QTest::keyClick(w->txtConferma, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->txtPasswordOld);
+        QTest::keyClick(ui<QLineEdit>(w, "txtPasswordOld"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtPasswordNew"));
+        QTest::keyClick(ui<QLineEdit>(w, "txtPasswordNew"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtConferma"));
+        QTest::keyClick(ui<QLineEdit>(w, "txtConferma"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui<QLineEdit>(w, "txtPasswordOld"));
         QVERIFY(messages.shown.isEmpty());
         QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
     }
@@ -380,14 +381,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("old wrong") << "sbagliata" << "nuova" << "nuova" << int(MessageKind::Plain) << kOldWrong << "txtPasswordOld";
-        QTest::newRow("confirmation differs in case") << "PRIMOINGRESSOK" << "Nuova" << "nuova" << int(MessageKind::Plain) << kNotConfirmed << "txtPasswordNew";
-        QTest::newRow("euro sign") << "primoingressok" << "caro€" << "caro€" << int(MessageKind::Warning)
+        QTest::newRow("old wrong") << "sbagliata"
+                                   << "nuova"
+                                   << "nuova" << int(MessageKind::Plain) << kOldWrong << "txtPasswordOld";
+        QTest::newRow("confirmation differs in case") << "PRIMOINGRESSOK"
+                                                      << "Nuova"
+                                                      << "nuova" << int(MessageKind::Plain) << kNotConfirmed << "txtPasswordNew";
+        QTest::newRow("euro sign") << "primoingressok"
+                                   << "caro€"
+                                   << "caro€" << int(MessageKind::Warning)
                                    << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
-                                      "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
+                                      "e nessun carattere speciale come il simbolo dell'euro (€)."
+                                   << "txtPasswordNew";
         QTest::newRow("256 characters") << "primoingressok" << QString(256, u'x') << QString(256, u'x') << int(MessageKind::Warning)
                                         << "Attenzione: la nuova password non è valida. Può contenere al massimo 255 caratteri "
-                                           "e nessun carattere speciale come il simbolo dell'euro (€)." << "txtPasswordNew";
+                                           "e nessun carattere speciale come il simbolo dell'euro (€)."
+                                        << "txtPasswordNew";
     }
     void changeRefusals()
     {
@@ -398,30 +407,30 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         MessageRecorder messages;
-        frmPassword()->btnCambiaPassword->click();
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
         QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword()));
         fillChange(oldPassword, newPassword, confirm);
-        frmCambiaPassword()->cmdOK->click();
+        ui<QPushButton>(frmCambiaPassword(), "cmdOK")->click();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.lastKind()), kind);
         QCOMPARE(messages.lastText(), message);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(QApplication::focusWidget()->property("text").toString(), QString());
         QVERIFY(frmCambiaPassword()->isVisible());
-        QVERIFY(!frmCambiaPassword()->cmdOK->isEnabled());
+        QVERIFY(!ui<QPushButton>(frmCambiaPassword(), "cmdOK")->isEnabled());
         QCOMPARE(PasswordFile::readStored(), std::optional<QString>(QStringLiteral("PRIMOINGRESSOK")));
     }
 
     void changeSucceedsAndHoldsAtTheNextStart()
     {
         MessageRecorder messages;
-        frmPassword()->txtPassword->setText(QStringLiteral("qualcosa"));
-        frmPassword()->btnCambiaPassword->click();
+        ui<QLineEdit>(frmPassword(), "txtPassword")->setText(QStringLiteral("qualcosa"));
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
         fillChange(QStringLiteral(" primoingressok "), QStringLiteral(" Palestra2026 "), QStringLiteral("Palestra2026"));
-        frmCambiaPassword()->cmdOK->click();
+        ui<QPushButton>(frmCambiaPassword(), "cmdOK")->click();
         QCOMPARE(messages.lastText(), kChanged);
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
-        QCOMPARE(frmPassword()->txtPassword->text(), QString());
+        QCOMPARE(ui<QLineEdit>(frmPassword(), "txtPassword")->text(), QString());
 
         destroyWindows();
         createWindows();
@@ -434,7 +443,7 @@ private Q_SLOTS:
     void changeWriteFailureKeepsTheOldPassword()
     {
         MessageRecorder messages;
-        frmPassword()->btnCambiaPassword->click();
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
         fillChange(QStringLiteral("primoingressok"), QStringLiteral("nuova"), QStringLiteral("nuova"));
         // A folder standing where the temporary replacement must go makes the
         // atomic write fail while the password file stays readable.
@@ -445,7 +454,7 @@ private Q_SLOTS:
             QFile::setPermissions(m_program->folder.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("running as root: a read-only folder cannot be made");
         }
-        frmCambiaPassword()->cmdOK->click();
+        ui<QPushButton>(frmCambiaPassword(), "cmdOK")->click();
         QFile::setPermissions(m_program->folder.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(messages.lastText(), QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                                                      "della password. Si consiglia di reinstallare il software."));
@@ -455,22 +464,28 @@ private Q_SLOTS:
 
     void closingTheChangeWindowReturnsToLogin()
     {
-        frmPassword()->btnCambiaPassword->click();
-        frmCambiaPassword()->cmdEsci->click();
+        ui<QPushButton>(frmPassword(), "btnCambiaPassword")->click();
+        ui<QPushButton>(frmCambiaPassword(), "cmdEsci")->click();
         QCOMPARE(visibleWindows(), QList<QWidget*>{frmPassword()});
-        QCOMPARE(frmPassword()->focusWidget(), frmPassword()->txtPassword);
+        QCOMPARE(frmPassword()->focusWidget(), ui<QLineEdit>(frmPassword(), "txtPassword"));
     }
 
     void launcherTiles_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("tile 1") << "imgApp01" << "frmTiratori";
-        QTest::newRow("button 1") << "btnApp01" << "frmTiratori";
-        QTest::newRow("tile 2") << "imgApp02" << "frmCreaCatalogo";
-        QTest::newRow("button 2") << "btnApp02" << "frmCreaCatalogo";
-        QTest::newRow("tile 3") << "imgApp03" << "frmApriCatalogo";
-        QTest::newRow("button 3") << "btnApp03" << "frmApriCatalogo";
+        QTest::newRow("tile 1") << "imgApp01"
+                                << "frmTiratori";
+        QTest::newRow("button 1") << "btnApp01"
+                                  << "frmTiratori";
+        QTest::newRow("tile 2") << "imgApp02"
+                                << "frmCreaCatalogo";
+        QTest::newRow("button 2") << "btnApp02"
+                                  << "frmCreaCatalogo";
+        QTest::newRow("tile 3") << "imgApp03"
+                                << "frmApriCatalogo";
+        QTest::newRow("button 3") << "btnApp03"
+                                  << "frmApriCatalogo";
     }
     void launcherTiles()
     {
@@ -490,7 +505,7 @@ private Q_SLOTS:
     {
         OpenRecorder opened;
         login(QStringLiteral("primoingressok"));
-        frmAvvio()->imgSito->click();
+        ui<QToolButton>(frmAvvio(), "imgSito")->click();
         QCOMPARE(opened.opened, QStringList{kMakerSite});
     }
 
@@ -509,11 +524,11 @@ private Q_SLOTS:
             login(QStringLiteral("primoingressok"));
         QVERIFY(endsTheProgram([how] {
             if (how == QLatin1String("login"))
-                frmPassword()->cmdEsci->click();
+                ui<QPushButton>(frmPassword(), "cmdEsci")->click();
             else if (how == QLatin1String("login close"))
                 frmPassword()->close();
             else if (how == QLatin1String("icon"))
-                frmAvvio()->imgEsci->click();
+                ui<QToolButton>(frmAvvio(), "imgEsci")->click();
             else
                 frmAvvio()->close();
         }));
@@ -530,9 +545,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         TfrmCalendario picker(frmPassword());
-        QWidget* w = window == QLatin1String("frmPassword")         ? static_cast<QWidget*>(frmPassword())
-                     : window == QLatin1String("frmCambiaPassword") ? static_cast<QWidget*>(frmCambiaPassword())
-                                                                    : &picker;
+        QWidget* w = window == QLatin1String("frmPassword") ? static_cast<QWidget*>(frmPassword())
+            : window == QLatin1String("frmCambiaPassword")  ? static_cast<QWidget*>(frmCambiaPassword())
+                                                            : &picker;
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -558,8 +573,8 @@ private Q_SLOTS:
         const QResource pixels(QStringLiteral(":/prerendered/logo.pixels"));
         QVERIFY(pixels.isValid());
         QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-        const QLabel* logo = window == QLatin1String("frmPassword") ? frmPassword()->imgLogo
-                                                                    : frmCambiaPassword()->imgLogo;
+        const QLabel* logo = window == QLatin1String("frmPassword") ? ui<QLabel>(frmPassword(), "imgLogo")
+                                                                    : ui<QLabel>(frmCambiaPassword(), "imgLogo");
         const QImage drawn(QStringLiteral(":/pictures/logo.svg"));
         QVERIFY(!drawn.isNull());
         QCOMPARE(logo->pixmap().toImage(), drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -594,7 +609,7 @@ private Q_SLOTS:
         QStringList imported;
         TfrmCalendario picker(frmPassword());
         picker.setOnImport([&](const QString& date) { imported.append(date); });
-        picker.lblMemory->setText(QStringLiteral("corsi_data"));
+        ui<QLabel>(picker, "lblMemory")->setText(QStringLiteral("corsi_data"));
         picker.show();
         QVERIFY(picker.close());
         QCOMPARE(picker.result(), int(QDialog::Rejected));
@@ -605,7 +620,7 @@ private Q_SLOTS:
     {
         TfrmCalendario picker(frmPassword());
         QCOMPARE(picker.size(), QSize(253, 294));
-        QCOMPARE(picker.panContainer->size(), QSize(230, 260));
+        QCOMPARE(ui<QWidget>(picker, "panContainer")->size(), QSize(230, 260));
     }
 
     void pagingCarriesTheSelection_data()
@@ -627,17 +642,17 @@ private Q_SLOTS:
         QStringList dates;
         TfrmCalendario picker(frmPassword());
         picker.setOnImport([&](const QString& date) { dates.append(date); });
-        picker.lblMemory->setText(QStringLiteral("corsi_data"));
-        picker.calAppuntamenti->setSelectedDate(selected);
+        ui<QLabel>(picker, "lblMemory")->setText(QStringLiteral("corsi_data"));
+        ui<QCalendarWidget>(picker, "calAppuntamenti")->setSelectedDate(selected);
         for (int i = 0; i < qAbs(pages); ++i) {
             if (pages > 0)
-                picker.calAppuntamenti->showNextMonth();
+                ui<QCalendarWidget>(picker, "calAppuntamenti")->showNextMonth();
             else
-                picker.calAppuntamenti->showPreviousMonth();
+                ui<QCalendarWidget>(picker, "calAppuntamenti")->showPreviousMonth();
         }
-        QCOMPARE(picker.calAppuntamenti->monthShown(), imported.month());
-        QCOMPARE(picker.calAppuntamenti->yearShown(), imported.year());
-        picker.btnImportaData->click();
+        QCOMPARE(ui<QCalendarWidget>(picker, "calAppuntamenti")->monthShown(), imported.month());
+        QCOMPARE(ui<QCalendarWidget>(picker, "calAppuntamenti")->yearShown(), imported.year());
+        ui<QPushButton>(picker, "btnImportaData")->click();
         QCOMPARE(dates, QStringList{dateToText(imported)});
     }
 
@@ -646,10 +661,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("field");
-        QTest::newRow("lesson date") << "corsi_data" << "frmCorsi" << "txtData";
-        QTest::newRow("certificate") << "tiratori_studio" << "frmTiratori" << "txtStudio";
-        QTest::newRow("card issue") << "tiratori_iniziotes" << "frmTiratori" << "txtInizioTes";
-        QTest::newRow("card expiry") << "tiratori_finetes" << "frmTiratori" << "txtFineTes";
+        QTest::newRow("lesson date") << "corsi_data"
+                                     << "frmCorsi"
+                                     << "txtData";
+        QTest::newRow("certificate") << "tiratori_studio"
+                                     << "frmTiratori"
+                                     << "txtStudio";
+        QTest::newRow("card issue") << "tiratori_iniziotes"
+                                    << "frmTiratori"
+                                    << "txtInizioTes";
+        QTest::newRow("card expiry") << "tiratori_finetes"
+                                     << "frmTiratori"
+                                     << "txtFineTes";
     }
     void pickerWritesIntoTheFieldOfItsMode()
     {
@@ -667,10 +690,10 @@ private Q_SLOTS:
             auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
             if (!picker)
                 return int(QDialog::Rejected);
-            modes.append(picker->lblMemory->text());
-            [&] { QCOMPARE(picker->calAppuntamenti->selectedDate(), kFixedToday); }();
-            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
-            picker->btnImportaData->click();
+            modes.append(ui<QLabel>(picker, "lblMemory")->text());
+            [&] { QCOMPARE(ui<QCalendarWidget>(picker, "calAppuntamenti")->selectedDate(), kFixedToday); }();
+            ui<QCalendarWidget>(picker, "calAppuntamenti")->setSelectedDate(QDate(2025, 3, 7));
+            ui<QPushButton>(picker, "btnImportaData")->click();
             [&] { QCOMPARE(picker->result(), int(QDialog::Accepted)); }();
             return picker->result();
         });
@@ -695,8 +718,8 @@ private Q_SLOTS:
         TfrmCalendario picker;
         picker.setOnImport([&](const QString& date) { imported.append(date); });
         QSignalSpy finished(&picker, &QDialog::finished);
-        picker.lblMemory->setText(mode);
-        picker.btnImportaData->click();
+        ui<QLabel>(picker, "lblMemory")->setText(mode);
+        ui<QPushButton>(picker, "btnImportaData")->click();
         QCOMPARE(finished.count(), 0);
         QCOMPARE(imported, QStringList());
     }
@@ -706,8 +729,8 @@ private Q_SLOTS:
         QStringList imported;
         TfrmCalendario picker;
         picker.setOnImport([&](const QString& date) { imported.append(date); });
-        picker.lblMemory->setText(QStringLiteral("tiratori_studio"));
-        picker.btnAnnulla->click();
+        ui<QLabel>(picker, "lblMemory")->setText(QStringLiteral("tiratori_studio"));
+        ui<QPushButton>(picker, "btnAnnulla")->click();
         QCOMPARE(picker.result(), int(QDialog::Rejected));
         QCOMPARE(imported, QStringList());
     }
@@ -755,10 +778,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("frame");
-        QTest::newRow("login") << "frmPassword" << "txtPassword" << "effPassword";
-        QTest::newRow("password change") << "frmCambiaPassword" << "txtPasswordNew" << "effPasswordNew";
-        QTest::newRow("member search") << "frmTrovaTiratori" << "txtCel" << "effCampo06";
-        QTest::newRow("lesson search") << "frmTrovaLezioni" << "txtNote" << "effNote";
+        QTest::newRow("login") << "frmPassword"
+                               << "txtPassword"
+                               << "effPassword";
+        QTest::newRow("password change") << "frmCambiaPassword"
+                                         << "txtPasswordNew"
+                                         << "effPasswordNew";
+        QTest::newRow("member search") << "frmTrovaTiratori"
+                                       << "txtCel"
+                                       << "effCampo06";
+        QTest::newRow("lesson search") << "frmTrovaLezioni"
+                                       << "txtNote"
+                                       << "effNote";
     }
     void destroyingAFramedFieldThatHasTheFocus()
     {
@@ -793,8 +824,8 @@ private Q_SLOTS:
     void dateFieldKeys()
     {
         // The lesson card's own date field, as the card installs it.
-        QLineEdit* field = frmCorsi()->txtData;
-        QWidget* next = frmCorsi()->txtOraInizio;
+        QLineEdit* field = ui<QLineEdit>(frmCorsi(), "txtData");
+        QWidget* next = ui<QLineEdit>(frmCorsi(), "txtOraInizio");
         showScreen(frmCorsi());
         QVERIFY(QTest::qWaitForWindowActive(frmCorsi()));
         field->setText(QStringLiteral("01/02/2026"));
@@ -809,11 +840,11 @@ private Q_SLOTS:
             auto* picker = dynamic_cast<TfrmCalendario*>(dialog);
             if (!picker)
                 return int(QDialog::Rejected);
-            openedOn.append(picker->calAppuntamenti->selectedDate());
-            modes.append(picker->lblMemory->text());
+            openedOn.append(ui<QCalendarWidget>(picker, "calAppuntamenti")->selectedDate());
+            modes.append(ui<QLabel>(picker, "lblMemory")->text());
             owners.append(picker->parentWidget());
-            picker->calAppuntamenti->setSelectedDate(QDate(2025, 3, 7));
-            picker->btnImportaData->click();
+            ui<QCalendarWidget>(picker, "calAppuntamenti")->setSelectedDate(QDate(2025, 3, 7));
+            ui<QPushButton>(picker, "btnImportaData")->click();
             return picker->result();
         });
 
