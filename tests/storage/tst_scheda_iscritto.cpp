@@ -1,5 +1,6 @@
 #include "storage/SchedaIscritto.h"
 
+#include "RecordCodecChecks.h"
 #include "storage/Ansi.h"
 #include "storage/Text.h"
 
@@ -8,29 +9,38 @@
 using Member = QString TSchedaIscritto::*;
 Q_DECLARE_METATYPE(Member)
 
-namespace {
-
-int indexOf(const char* name)
-{
-    for (int i = 0; i < TSchedaIscritto::FieldCount; ++i) {
-        if (qstrcmp(TSchedaIscritto::fields()[i].name, name) == 0)
-            return i;
+// Length-prefixed short strings: a length byte, then `capacity` bytes; texts
+// come back trimmed.
+template <>
+struct RecordFormat<TSchedaIscritto> {
+    static int declared(const TSchedaIscritto::Field& field) { return field.capacity; }
+    static int fieldBytes(int capacity) { return capacity + 1; }
+    static int longestText(int capacity) { return capacity; }
+    static QByteArray holding(const QByteArray& text) { return char(text.size()) + text; }
+    static QString scanned(QByteArrayView text) { return trimBlanks(fromAnsi(text.toByteArray())); }
+    static TSchedaIscritto sample()
+    {
+        TSchedaIscritto full;
+        full.Nominativo = QStringLiteral("Rossi Mario");
+        full.Sesso = QStringLiteral("M");
+        full.Desc03 = QStringLiteral("fine");
+        return full;
     }
-    qFatal("no field %s", name);
-}
+    static constexpr const char* sampled[] = {"Nominativo", "Sesso", "Desc03"};
+    static constexpr const char* unset = "Cap";
+};
+
+namespace {
 
 int offsetOf(const char* name)
 {
-    return TSchedaIscritto::fields()[indexOf(name)].offset;
+    return record_checks::offsetOf<TSchedaIscritto>(name);
 }
 
 // A zero record with one field's length byte and text bytes set by hand.
 QByteArray recordWith(int offset, int lengthByte, const QByteArray& text)
 {
-    QByteArray record(TSchedaIscritto::Size, '\0');
-    record[offset] = char(lengthByte);
-    record.replace(offset + 1, text.size(), text);
-    return record;
+    return record_checks::zeroRecordWith<TSchedaIscritto>(offset, char(lengthByte) + text);
 }
 
 }  // namespace
@@ -52,15 +62,8 @@ private Q_SLOTS:
 
 void TestSchedaIscritto::layout_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("capacity");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<Member>("member");
-
-    int index = 0;
-    auto row = [&](const char* name, int capacity, int offset, Member member) {
-        QTest::newRow(name) << index++ << capacity << offset << member;
-    };
+    record_checks::LayoutTable<TSchedaIscritto> table;
+    auto row = [&](const char* name, int capacity, int offset, Member member) { table.row(name, capacity, offset, member); };
     using C = TSchedaIscritto;
     row("Nominativo", 50, 0, &C::Nominativo);
     row("Sesso", 1, 51, &C::Sesso);
@@ -94,93 +97,52 @@ void TestSchedaIscritto::layout_data()
     row("Desc01", 250, 2436, &C::Desc01);
     row("Desc02", 250, 2687, &C::Desc02);
     row("Desc03", 250, 2938, &C::Desc03);
-    QCOMPARE(index, TSchedaIscritto::FieldCount);
+    QCOMPARE(table.rows, TSchedaIscritto::FieldCount);
 }
 
 void TestSchedaIscritto::layout()
 {
-    QFETCH(int, index);
-    QFETCH(int, capacity);
-    QFETCH(int, offset);
-    QFETCH(Member, member);
-
-    const auto& field = TSchedaIscritto::fields()[index];
-    QCOMPARE(field.name, QTest::currentDataTag());
-    QCOMPARE(field.capacity, capacity);
-    QCOMPARE(field.offset, offset);
-    QVERIFY(field.member == member);
-    if (index == TSchedaIscritto::FieldCount - 1)
-        QCOMPARE(offset + capacity + 1, TSchedaIscritto::Size);
-
-    // A full-width value set through the named member lands at the literal offset
-    // and comes back through at(index).
-    TSchedaIscritto card;
-    card.*member = QString(capacity, u'x');
-    const QByteArray record = card.toBytes();
-    QCOMPARE(record, recordWith(offset, capacity, QByteArray(capacity, 'x')));
-    QCOMPARE(TSchedaIscritto::fromBytes(record).at(index), card.*member);
-    QCOMPARE(&card.at(index), &(card.*member));
+    record_checks::layout<TSchedaIscritto>();
 }
 
 void TestSchedaIscritto::emptyCard()
 {
-    const QByteArray record = TSchedaIscritto().toBytes();
-    QCOMPARE(record, QByteArray(TSchedaIscritto::Size, '\0'));
-
-    // Garbage after each zero length byte must not be read.
-    QByteArray dirty(TSchedaIscritto::Size, 'z');
-    for (const auto& field : TSchedaIscritto::fields())
-        dirty[field.offset] = '\0';
-    for (const QByteArray& bytes : {record, dirty}) {
-        const TSchedaIscritto card = TSchedaIscritto::fromBytes(bytes);
-        for (int i = 0; i < TSchedaIscritto::FieldCount; ++i)
-            QVERIFY2(card.at(i).isEmpty(), TSchedaIscritto::fields()[i].name);
-    }
+    record_checks::emptyRecord<TSchedaIscritto>();
 }
 
 void TestSchedaIscritto::storesOneField_data()
 {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("stored");  // the text bytes; the length byte is their count
-    QTest::addColumn<QString>("readBack");
+    record_checks::addStoreColumns();  // the length byte is the count of the stored bytes
 
     QTest::newRow("blanks at both ends")
-        << "Nominativo" << "  Rossi Mario  " << QByteArray("Rossi Mario") << "Rossi Mario";
+        << "Nominativo"
+        << "  Rossi Mario  " << QByteArray("Rossi Mario") << "Rossi Mario";
     QTest::newRow("control characters at both ends")
-        << "Citta" << "\t\r\nMilano\x01 " << QByteArray("Milano") << "Milano";
+        << "Citta"
+        << "\t\r\nMilano\x01 " << QByteArray("Milano") << "Milano";
     // Only codes up to 32 are blanks: a no-break space stays.
     QTest::newRow("no-break space kept")
         << "Citta" << QString(QChar(0xA0)) + u"Roma" << QByteArray("\xA0Roma") << QString(QChar(0xA0)) + u"Roma";
     QTest::newRow("51 characters keep 50")
         << "Nominativo" << QString(50, u'n') + u'Z' << QByteArray(50, 'n') << QString(50, u'n');
-    QTest::newRow("one-character field") << "Sesso" << "MF" << QByteArray("M") << "M";
+    QTest::newRow("one-character field") << "Sesso"
+                                         << "MF" << QByteArray("M") << "M";
     QTest::newRow("300 characters keep 250")
         << "Note" << QString(300, u'k') << QByteArray(250, 'k') << QString(250, u'k');
     // The cut comes after trimming, so it can leave a blank at the end of the stored text.
     QTest::newRow("cut after trimming")
-        << "Cap" << " 123456789 XYZ" << QByteArray("123456789 ") << "123456789";
+        << "Cap"
+        << " 123456789 XYZ" << QByteArray("123456789 ") << "123456789";
     QTest::newRow("euro and greek") << "Quota" << QString::fromUtf8("€α") << QByteArray("\x80?") << "€?";
     QTest::newRow("emoji counts once")
         << "Sesso" << QString::fromUtf8("😀M") << QByteArray("?") << "?";
-    QTest::newRow("only blanks") << "Email" << " \t " << QByteArray() << "";
+    QTest::newRow("only blanks") << "Email"
+                                 << " \t " << QByteArray() << "";
 }
 
 void TestSchedaIscritto::storesOneField()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    QFETCH(QByteArray, stored);
-    QFETCH(QString, readBack);
-
-    const int index = indexOf(field.toLatin1().constData());
-    const int offset = TSchedaIscritto::fields()[index].offset;
-
-    TSchedaIscritto card;
-    card.at(index) = text;
-    const QByteArray record = card.toBytes();
-    QCOMPARE(record, recordWith(offset, int(stored.size()), stored));
-    QCOMPARE(TSchedaIscritto::fromBytes(record).at(index), readBack);
+    record_checks::storesOneField<TSchedaIscritto>();
 }
 
 void TestSchedaIscritto::mendsLengthByte_data()
@@ -197,20 +159,28 @@ void TestSchedaIscritto::mendsLengthByte_data()
     QByteArray r = recordWith(sesso, 200, "M");
     r[sesso + 2] = 5;  // DataNascita
     r.replace(sesso + 3, 5, "01/02");
-    QTest::newRow("length 200 in Sesso") << r << "Sesso" << "M" << "DataNascita" << "01/02";
+    QTest::newRow("length 200 in Sesso") << r << "Sesso"
+                                         << "M"
+                                         << "DataNascita"
+                                         << "01/02";
 
     r = recordWith(nome, 255, QByteArray(50, 'x'));
     r[nome + 51] = 1;
     r[nome + 52] = 'F';
     QTest::newRow("length 255 in Nominativo")
-        << r << "Nominativo" << QString(50, u'x') << "Sesso" << "F";
+        << r << "Nominativo" << QString(50, u'x') << "Sesso"
+        << "F";
 
     r = recordWith(citta, 4, " a\x80\x81");
     QTest::newRow("text trimmed and decoded")
-        << r << "Citta" << QString::fromUtf8("a€") + QChar(0x81) << "Cap" << "";
+        << r << "Citta" << QString::fromUtf8("a€") + QChar(0x81) << "Cap"
+        << "";
 
     r = recordWith(citta, 3, "ab\0");
-    QTest::newRow("zero inside the length read as blank") << r << "Citta" << "ab" << "Cap" << "";
+    QTest::newRow("zero inside the length read as blank") << r << "Citta"
+                                                          << "ab"
+                                                          << "Cap"
+                                                          << "";
 }
 
 void TestSchedaIscritto::mendsLengthByte()
@@ -238,44 +208,38 @@ void TestSchedaIscritto::mendsLengthByte()
 
 void TestSchedaIscritto::shortOrLongInput_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("nominativo");
-    QTest::addColumn<QString>("sesso");
-    QTest::addColumn<QString>("desc03");
+    record_checks::addCutColumns<TSchedaIscritto>();
 
     const int desc03 = offsetOf("Desc03");
-    QTest::newRow("nothing") << 0 << "" << "" << "";
-    QTest::newRow("length byte only") << 1 << "" << "" << "";
-    QTest::newRow("name cut") << 4 << "Ros" << "" << "";
-    QTest::newRow("name cut before a blank") << 7 << "Rossi" << "" << "";
-    QTest::newRow("Sesso length byte without text") << offsetOf("Sesso") + 1 << "Rossi Mario" << "" << "";
-    QTest::newRow("last field cut") << desc03 + 3 << "Rossi Mario" << "M" << "fi";
-    QTest::newRow("one byte short") << TSchedaIscritto::Size - 1 << "Rossi Mario" << "M" << "fine";
-    QTest::newRow("bytes past the record") << TSchedaIscritto::Size + 40 << "Rossi Mario" << "M" << "fine";
+    QTest::newRow("nothing") << 0 << ""
+                             << ""
+                             << "";
+    QTest::newRow("length byte only") << 1 << ""
+                                      << ""
+                                      << "";
+    QTest::newRow("name cut") << 4 << "Ros"
+                              << ""
+                              << "";
+    QTest::newRow("name cut before a blank") << 7 << "Rossi"
+                                             << ""
+                                             << "";
+    QTest::newRow("Sesso length byte without text") << offsetOf("Sesso") + 1 << "Rossi Mario"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("last field cut") << desc03 + 3 << "Rossi Mario"
+                                    << "M"
+                                    << "fi";
+    QTest::newRow("one byte short") << TSchedaIscritto::Size - 1 << "Rossi Mario"
+                                    << "M"
+                                    << "fine";
+    QTest::newRow("bytes past the record") << TSchedaIscritto::Size + 40 << "Rossi Mario"
+                                           << "M"
+                                           << "fine";
 }
 
 void TestSchedaIscritto::shortOrLongInput()
 {
-    QFETCH(int, size);
-    QFETCH(QString, nominativo);
-    QFETCH(QString, sesso);
-    QFETCH(QString, desc03);
-
-    TSchedaIscritto full;
-    full.Nominativo = QStringLiteral("Rossi Mario");
-    full.Sesso = QStringLiteral("M");
-    full.Desc03 = QStringLiteral("fine");
-    QByteArray bytes = full.toBytes();
-    bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), 'q');
-
-    const TSchedaIscritto card = TSchedaIscritto::fromBytes(bytes);
-    QCOMPARE(card.Nominativo, nominativo);
-    QCOMPARE(card.Sesso, sesso);
-    QCOMPARE(card.Desc03, desc03);
-    QVERIFY(card.Cap.isEmpty());
-    // A scan reading single fields reads each as the whole record reads it.
-    for (int i = 0; i < TSchedaIscritto::FieldCount; ++i)
-        QCOMPARE(trimBlanks(fromAnsi(TSchedaIscritto::storedText(bytes, i).toByteArray())), card.at(i));
+    record_checks::cutOrPadded<TSchedaIscritto>();
 }
 
 QTEST_APPLESS_MAIN(TestSchedaIscritto)
