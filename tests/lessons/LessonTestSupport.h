@@ -26,14 +26,15 @@ inline TSchedaLezione lessonNumber(int k)
     return lesson;
 }
 
-// Replaces the course file with lessons 1 to count; false if it cannot be written.
-inline bool writeLessons(const QString& courseFile, int count)
+// Replaces the course file with lessons 1 to count, each made by `lesson`;
+// false if it cannot be written.
+inline bool writeLessons(const QString& courseFile, int count, TSchedaLezione (*lesson)(int) = lessonNumber)
 {
     QFile file(courseFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     for (int k = 1; k <= count; ++k)
-        file.write(lessonNumber(k).toBytes());
+        file.write(lesson(k).toBytes());
     return true;
 }
 

@@ -1,3 +1,5 @@
+#include "LessonTestSupport.h"
+
 #include "app/Avvio.h"
 #include "app/WindowSet.h"
 #include "courses/ApriCatalogo.h"
@@ -20,40 +22,26 @@
 #include <memory>
 
 namespace {
-const QString kPrintFailed = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
-    "Accertarsi che la stampante sia configurata correttamente.");
+const CardPrintNames kLessonCard{
+    QStringLiteral("frmAnteprimaLezione"),
+    QStringLiteral("frmStampaLezione"),
+    QStringLiteral("Stampa scheda"),
+    QSize(362, 287),
+    QStringLiteral("Scheda Lezione"),
+    QStringLiteral("Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
+                   "Accertarsi che la stampante sia configurata correttamente."),
+};
 const QDate kToday(2026, 5, 20);
-// How far a printed word may stray from where its object puts it, in mm.
-constexpr double kSlack = 0.3;
 
+// Lesson k with its type, place and note printed as one word each, so that
+// a page search finds them whole.
 TSchedaLezione lessonNumber(int k)
 {
-    TSchedaLezione lesson;
+    TSchedaLezione lesson = lessons_test::lessonNumber(k);
     lesson.Tipo = QStringLiteral("Lezione%1").arg(k);
-    lesson.Data = QStringLiteral("%1/03/2026").arg(k, 2, 10, QLatin1Char('0'));
-    lesson.OraInizio = QStringLiteral("18:00");
-    lesson.OraFine = QStringLiteral("19:00");
-    lesson.Istruttore = QStringLiteral("Marta");
-    lesson.Partecipanti = QStringLiteral("Rossi Anna (cel. 333111)\r\nBianchi Luca (cel. 333222)");
-    lesson.Totale = QString::number(k);
     lesson.Location = QStringLiteral("Sala%1").arg(k);
     lesson.Note = QStringLiteral("Nota%1").arg(k);
-    lesson.Confermata = TSchedaLezione::confirmationText(true);
     return lesson;
-}
-
-bool inside(const QRectF& word, const QRectF& area)
-{
-    return area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(word);
-}
-
-QString describe(const PdfWord* word)
-{
-    if (!word)
-        return QStringLiteral("not printed");
-    const QRectF& b = word->box;
-    return QStringLiteral("%1 at %2,%3 - %4,%5").arg(word->text).arg(b.left()).arg(b.top()).arg(b.right()).arg(b.bottom());
 }
 
 // The words printed on the same line as `word`, to its right.
@@ -77,14 +65,6 @@ class TestLessonCardPrint : public QObject {
     QString courseFile() const { return m_program->folder.path(QStringLiteral("Yoga base.gym")); }
     QString pdfPath() const { return m_program->folder.path(QStringLiteral("scheda.pdf")); }
 
-    void writeLessons(int count)
-    {
-        QFile file(courseFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (int k = 1; k <= count; ++k)
-            file.write(lessonNumber(k).toBytes());
-    }
-
     QByteArray courseBytes() const
     {
         QFile file(courseFile());
@@ -93,12 +73,7 @@ class TestLessonCardPrint : public QObject {
 
     // Prints the card on screen through its print window, as the user does,
     // and reads the printed pages back.
-    QList<PdfPage> printCard()
-    {
-        PrintAnswer printer(pdfPath());
-        printThroughCardWindow(w);
-        return readPdfPages(pdfPath());
-    }
+    QList<PdfPage> printCard() { return ::printCard(w, pdfPath()); }
 
     // The one page of a print, or an empty page after a failed check.
     PdfPage printOnePage()
@@ -115,7 +90,7 @@ private Q_SLOTS:
     void init()
     {
         m_program = std::make_unique<WindowSetFixture>(kToday);
-        writeLessons(5);
+        QVERIFY(lessons_test::writeLessons(courseFile(), 5, lessonNumber));
         w = openFirstCourse();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -288,31 +263,14 @@ private Q_SLOTS:
         const PdfWord* second = page.find(QStringLiteral("Iscritto002"));
         QVERIFY(first && second);
         QVERIFY(second->box.top() > longLineRows.last());
-        QVERIFY(qAbs(first->box.left() - second->box.left()) < kSlack);
+        QVERIFY(qAbs(first->box.left() - second->box.left()) < kPrintSlack);
         // The bars beneath the box are where they belong.
         const PdfWord* instructor = page.find(QStringLiteral("ISTRUTTORE:"));
         QVERIFY2(instructor && inside(instructor->box, QRectF(11, 266, 124, 6)), qPrintable(describe(instructor)));
     }
 
-    void endsWithoutPrintingWhenCancelledOrFailing_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("print dialog cancelled") << ""
-                                                << "";
-        QTest::newRow("printer fails") << "/nonexistent-dir/scheda.pdf" << kPrintFailed;
-    }
-    void endsWithoutPrintingWhenCancelledOrFailing()
-    {
-        QFETCH(QString, answer);
-        QFETCH(QString, warning);
-        MessageRecorder messages;
-        PrintAnswer printer(answer);
-        QVERIFY(printThroughCardWindow(w));
-        QCOMPARE(printer.documents, QStringList{QStringLiteral("Scheda Lezione")});
-        QCOMPARE(messages.shown, expectedWarning(warning));
-        QVERIFY(w->isVisible());
-    }
+    void endsWithoutPrintingWhenCancelledOrFailing_data() { addPrintEndingRows(kLessonCard); }
+    void endsWithoutPrintingWhenCancelledOrFailing() { checkPrintEnds(w, kLessonCard); }
 
     void cancelPrintsNothing_data()
     {
@@ -341,48 +299,18 @@ private Q_SLOTS:
 
     void printFromPreviewThatFailsWarns()
     {
-        checkPrintFromPreviewFailure(w, QStringLiteral("frmAnteprimaLezione"), kPrintFailed);
+        checkPrintFromPreviewFailure(w, kLessonCard.previewWindow, kLessonCard.printFailed);
     }
 
     void printsTheCopiesChosen()
     {
-        checkCopiesPrinted(w, QStringLiteral("frmAnteprimaLezione"), pdfPath());
+        checkCopiesPrinted(w, kLessonCard.previewWindow, pdfPath());
     }
 
-    void previewShowsTheEnginesPreviewWindow()
-    {
-        MessageRecorder messages;
-        const PreviewRun run = runCardPreview(w, QStringLiteral("frmAnteprimaLezione"));
-        QCOMPARE(run.shown.size(), 2);
-        QCOMPARE(run.shown.first(), QStringLiteral("frmAnteprimaLezione"));
-        QVERIFY(run.previewVisible);
-        QVERIFY(run.windowClosed);
-        QVERIFY(messages.shown.isEmpty());
-    }
+    void previewShowsTheEnginesPreviewWindow() { checkPreviewShown(w, kLessonCard, pdfPath()); }
 
-    void windowsMatchTheirCommands_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("preview") << "cmdAnteprima"
-                                 << "frmAnteprimaLezione"
-                                 << " Anteprima di stampa"
-                                 << "Mostra anteprima";
-        QTest::newRow("print") << "cmdStampa"
-                               << "frmStampaLezione"
-                               << " Stampa documento"
-                               << "Stampa scheda";
-    }
-    void windowsMatchTheirCommands()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, action);
-        checkCardWindow(w, command, name, caption, QSize(362, 287), action);
-    }
+    void windowsMatchTheirCommands_data() { addCardWindowRows(kLessonCard); }
+    void windowsMatchTheirCommands() { checkCardWindowRow(w, kLessonCard); }
 };
 
 QTEST_MAIN(TestLessonCardPrint)

@@ -1,3 +1,4 @@
+#include "MemberCardCases.h"
 #include "MemberTestSupport.h"
 #include "support/WindowControls.h"
 
@@ -19,12 +20,17 @@
 using namespace members_test;
 
 namespace {
-const QString kPrintFailed = QStringLiteral(
-    "Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
-    "Si consiglia di ridurre le dimensioni della foto.");
+const CardPrintNames kMemberCard{
+    QStringLiteral("frmAnteprimaTiratori"),
+    QStringLiteral("frmStampaTiratori"),
+    QStringLiteral("Stampa"),
+    QSize(364, 287),
+    QStringLiteral("Scheda Iscritto"),
+    QStringLiteral("Attenzione: la stampa non è andata a buon fine.\n\r\n\r"
+                   "Si consiglia di ridurre le dimensioni della foto."),
+};
 // The template's objects sit inside margins of 10 mm.
 constexpr double kMargin = 10;
-constexpr double kSlack = 0.3;
 
 // A field block as the page shows it: the box under the bar at `top`, and
 // the value written in it.
@@ -63,19 +69,6 @@ const Field kFields[] = {
     {"txtNote", "Nessuna", 265, 1, 188},
 };
 
-QString describe(const PdfWord* word)
-{
-    if (!word)
-        return QStringLiteral("not printed");
-    const QRectF& b = word->box;
-    return QStringLiteral("%1 at %2,%3 - %4,%5").arg(word->text).arg(b.left()).arg(b.top()).arg(b.right()).arg(b.bottom());
-}
-
-bool inside(const QRectF& word, const QRectF& area)
-{
-    return area.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(word);
-}
-
 // The page as a picture, at `dpi` dots per inch.
 QImage renderPage(const QString& pdf, int dpi)
 {
@@ -105,11 +98,8 @@ bool isWhite(QRgb p) { return qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240
 bool isRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
 }
 
-class TestMemberCardPrint : public QObject {
+class TestMemberCardPrint : public MemberCardCases {
     Q_OBJECT
-
-    std::unique_ptr<WindowSetFixture> m_program;
-    TfrmTiratori* card = nullptr;
 
     QString pdfPath() const { return m_program->folder.path(QStringLiteral("scheda.pdf")); }
 
@@ -121,26 +111,9 @@ class TestMemberCardPrint : public QObject {
 
     // Prints the card on screen through its print window, as the user does,
     // and reads the printed pages back.
-    QList<PdfPage> printCard()
-    {
-        PrintAnswer printer(pdfPath());
-        printThroughCardWindow(card);
-        return readPdfPages(pdfPath());
-    }
+    QList<PdfPage> printCard() { return ::printCard(card, pdfPath()); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_program = std::make_unique<WindowSetFixture>();
-        card = frmTiratori();
-        QVERIFY(WindowSetFixture::open(card));
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-    }
-
     void fillingTrimsEachValueAndSetsThePhoto()
     {
         Report report = Report::load(kMemberCardTemplate);
@@ -199,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(first);
         // One line: nothing wraps under it.
         for (const PdfWord& word : pages.first().words) {
-            if (word.box.left() > first->box.left() - kSlack && word.box.top() > first->box.bottom()
+            if (word.box.left() > first->box.left() - kPrintSlack && word.box.top() > first->box.bottom()
                 && word.box.top() < first->box.bottom() + 2.5)
                 QFAIL(qPrintable(QStringLiteral("wrapped: ") + describe(&word)));
         }
@@ -272,71 +245,23 @@ private Q_SLOTS:
         QVERIFY(checked);
     }
 
-    void endsWithoutPrintingWhenCancelledOrFailing_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("print dialog cancelled") << ""
-                                                << "";
-        QTest::newRow("printer fails") << "/nonexistent-dir/scheda.pdf" << kPrintFailed;
-    }
-    void endsWithoutPrintingWhenCancelledOrFailing()
-    {
-        QFETCH(QString, answer);
-        QFETCH(QString, warning);
-        MessageRecorder messages;
-        PrintAnswer printer(answer);
-        QVERIFY(printThroughCardWindow(card));
-        QCOMPARE(printer.documents, QStringList{QStringLiteral("Scheda Iscritto")});
-        QCOMPARE(messages.shown, expectedWarning(warning));
-    }
+    void endsWithoutPrintingWhenCancelledOrFailing_data() { addPrintEndingRows(kMemberCard); }
+    void endsWithoutPrintingWhenCancelledOrFailing() { checkPrintEnds(card, kMemberCard); }
 
     void printFromPreviewThatFailsWarns()
     {
-        checkPrintFromPreviewFailure(card, QStringLiteral("frmAnteprimaTiratori"), kPrintFailed);
+        checkPrintFromPreviewFailure(card, kMemberCard.previewWindow, kMemberCard.printFailed);
     }
 
     void printsTheCopiesChosen()
     {
-        checkCopiesPrinted(card, QStringLiteral("frmAnteprimaTiratori"), pdfPath());
+        checkCopiesPrinted(card, kMemberCard.previewWindow, pdfPath());
     }
 
-    void previewShowsTheEnginesPreviewWindow()
-    {
-        MessageRecorder messages;
-        PrintAnswer printer(pdfPath());
-        const PreviewRun run = runCardPreview(card, QStringLiteral("frmAnteprimaTiratori"));
-        QCOMPARE(run.shown.size(), 2);
-        QCOMPARE(run.shown.first(), QStringLiteral("frmAnteprimaTiratori"));
-        QVERIFY(run.previewVisible);
-        QVERIFY(run.windowClosed);
-        QVERIFY(printer.documents.isEmpty());
-        QVERIFY(messages.shown.isEmpty());
-    }
+    void previewShowsTheEnginesPreviewWindow() { checkPreviewShown(card, kMemberCard, pdfPath()); }
 
-    void windowsMatchTheirCommands_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("preview") << "cmdAnteprima"
-                                 << "frmAnteprimaTiratori"
-                                 << " Anteprima di stampa"
-                                 << "Mostra anteprima";
-        QTest::newRow("print") << "cmdStampa"
-                               << "frmStampaTiratori"
-                               << " Stampa documento"
-                               << "Stampa";
-    }
-    void windowsMatchTheirCommands()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QString, action);
-        checkCardWindow(card, command, name, caption, QSize(364, 287), action);
-    }
+    void windowsMatchTheirCommands_data() { addCardWindowRows(kMemberCard); }
+    void windowsMatchTheirCommands() { checkCardWindowRow(card, kMemberCard); }
 };
 
 QTEST_MAIN(TestMemberCardPrint)

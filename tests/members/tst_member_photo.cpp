@@ -1,3 +1,4 @@
+#include "MemberCardCases.h"
 #include "MemberTestSupport.h"
 #include "support/WindowControls.h"
 
@@ -59,25 +60,10 @@ QByteArray bytesOf(const QString& path)
 }
 }
 
-class TestMemberPhoto : public QObject {
+class TestMemberPhoto : public MemberCardCases {
     Q_OBJECT
 
-    std::unique_ptr<WindowSetFixture> m_program;
-    TfrmTiratori* card = nullptr;
-
 private Q_SLOTS:
-    void init()
-    {
-        m_program = std::make_unique<WindowSetFixture>();
-        card = frmTiratori();
-        QVERIFY(WindowSetFixture::open(card));
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-    }
-
     void dialogsAreBuiltForEachUse()
     {
         // No start-up instance stands hidden: each use builds its own dialog.

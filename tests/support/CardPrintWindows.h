@@ -12,13 +12,41 @@
 #include <QPushButton>
 #include <QtTest>
 
+// What sets one card's print apart from another's: the names of its windows
+// and document, and the warning a failed print shows.
+struct CardPrintNames {
+    QString previewWindow;  // opened by "cmdAnteprima"
+    QString printWindow;    // opened by "cmdStampa"
+    QString printAction;    // the print window's btnStampa
+    QSize windowSize;       // both windows'
+    QString document;       // the name the printer is given
+    QString printFailed;    // the warning of a failed print
+};
+
+// How far a printed word may stray from where its object puts it, in mm.
+constexpr double kPrintSlack = 0.3;
+
+inline bool inside(const QRectF& word, const QRectF& area)
+{
+    return area.adjusted(-kPrintSlack, -kPrintSlack, kPrintSlack, kPrintSlack).contains(word);
+}
+
+// A word and its box, for a failure message.
+inline QString describe(const PdfWord* word)
+{
+    if (!word)
+        return QStringLiteral("not printed");
+    const QRectF& b = word->box;
+    return QStringLiteral("%1 at %2,%3 - %4,%5").arg(word->text).arg(b.left()).arg(b.top()).arg(b.right()).arg(b.bottom());
+}
+
 // What a command's window showed before "Annulla" closed it.
 struct OpenedCardWindow {
     QString name;
     QString title;
     QSize size;
-    QString action;          // the text of btnStampa
-    QPoint offsetFromCard;   // its centre against the card's
+    QString action;         // the text of btnStampa
+    QPoint offsetFromCard;  // its centre against the card's
     bool closedByAnnulla = false;
     bool leftBehind = true;  // a window of that name still exists afterwards
 };
@@ -43,6 +71,19 @@ inline OpenedCardWindow openCardWindow(QWidget* card, const QString& command)
     for (QWidget* top : QApplication::topLevelWidgets())
         seen.leftBehind = seen.leftBehind || top->objectName() == seen.name;
     return seen;
+}
+
+// The rows of checkCardWindowRow(): "cmdAnteprima" and "cmdStampa" with the
+// window each opens, its caption and its btnStampa.
+inline void addCardWindowRows(const CardPrintNames& card)
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("preview") << "cmdAnteprima" << card.previewWindow << " Anteprima di stampa"
+                             << "Mostra anteprima";
+    QTest::newRow("print") << "cmdStampa" << card.printWindow << " Stampa documento" << card.printAction;
 }
 
 // Checks the window `command` opens: its name, caption, size and action, over
@@ -80,12 +121,56 @@ inline bool printThroughCardWindow(QWidget* card)
     return closed;
 }
 
+// One row of addCardWindowRows().
+inline void checkCardWindowRow(QWidget* card, const CardPrintNames& names)
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, action);
+    checkCardWindow(card, command, name, caption, names.windowSize, action);
+}
+
+// Prints the card through its print window, as the user does, into `pdf`,
+// and reads the printed pages back.
+inline QList<PdfPage> printCard(QWidget* card, const QString& pdf)
+{
+    PrintAnswer printer(pdf);
+    printThroughCardWindow(card);
+    return readPdfPages(pdf);
+}
+
 // What the card's print shows: nothing, or the one warning `warning`.
 inline QList<QPair<MessageKind, QString>> expectedWarning(const QString& warning)
 {
     if (warning.isEmpty())
         return {};
     return {{MessageKind::Warning, warning}};
+}
+
+// The rows of checkPrintEnds(): the print dialog cancelled, and a printer
+// that fails.
+inline void addPrintEndingRows(const CardPrintNames& card)
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("print dialog cancelled") << ""
+                                            << "";
+    QTest::newRow("printer fails") << "/nonexistent-dir/scheda.pdf" << card.printFailed;
+}
+
+// A print that ends without a page still names the card's document to the
+// printer, shows the row's warning or nothing, and leaves the card open.
+inline void checkPrintEnds(QWidget* card, const CardPrintNames& names)
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, warning);
+    MessageRecorder messages;
+    PrintAnswer printer(answer);
+    QVERIFY(printThroughCardWindow(card));
+    QCOMPARE(printer.documents, QStringList{names.document});
+    QCOMPARE(messages.shown, expectedWarning(warning));
+    QVERIFY(card->isVisible());
 }
 
 // The dialogs "cmdAnteprima" then "Mostra anteprima" open, in order, named by
@@ -116,6 +201,21 @@ inline PreviewRun runCardPreview(QWidget* card, const QString& windowName)
     });
     card->findChild<QAbstractButton*>(QStringLiteral("cmdAnteprima"))->click();
     return run;
+}
+
+// "Mostra anteprima" shows the engine's preview and closes the card's
+// window, printing nothing and showing no message.
+inline void checkPreviewShown(QWidget* card, const CardPrintNames& names, const QString& pdf)
+{
+    MessageRecorder messages;
+    PrintAnswer printer(pdf);
+    const PreviewRun run = runCardPreview(card, names.previewWindow);
+    QCOMPARE(run.shown.size(), 2);
+    QCOMPARE(run.shown.first(), names.previewWindow);
+    QVERIFY(run.previewVisible);
+    QVERIFY(run.windowClosed);
+    QVERIFY(printer.documents.isEmpty());
+    QVERIFY(messages.shown.isEmpty());
 }
 
 // "cmdAnteprima", "Mostra anteprima" in the window it opens, then the engine
