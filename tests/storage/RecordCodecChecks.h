@@ -14,9 +14,10 @@
 //   static constexpr const char* sampled[];     // those fields, by name
 //   static constexpr const char* unset;         // a field it leaves empty
 //
-// Each check fetches the columns its add…Columns() helper declares. A failed
-// comparison returns from the check only, so the calling slot returns when
-// QTest::currentTestFailed() says so, or the check is the slot's last step.
+// A record's test class derives from RecordCodecTest<Record>, which runs the
+// checks below as its slots layout, emptyCard, storesOneField and
+// shortOrLongInput; the class supplies their _data() slots, filled with the
+// add…Columns() helpers, and its own slots for what only its record does.
 
 #include "storage/Ansi.h"
 
@@ -183,3 +184,29 @@ void cutOrPadded()
 }
 
 }
+
+// The slots every record codec test runs; see RecordCodecTest.
+class RecordCodecSuite : public QObject {
+    Q_OBJECT
+
+protected:
+    virtual void checkLayout() = 0;
+    virtual void checkEmptyRecord() = 0;
+    virtual void checkStoresOneField() = 0;
+    virtual void checkCutOrPadded() = 0;
+
+private Q_SLOTS:
+    void layout() { checkLayout(); }
+    void emptyCard() { checkEmptyRecord(); }
+    void storesOneField() { checkStoresOneField(); }
+    void shortOrLongInput() { checkCutOrPadded(); }
+};
+
+template <typename Record>
+class RecordCodecTest : public RecordCodecSuite {
+protected:
+    void checkLayout() override { record_checks::layout<Record>(); }
+    void checkEmptyRecord() override { record_checks::emptyRecord<Record>(); }
+    void checkStoresOneField() override { record_checks::storesOneField<Record>(); }
+    void checkCutOrPadded() override { record_checks::cutOrPadded<Record>(); }
+};

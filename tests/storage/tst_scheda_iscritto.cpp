@@ -45,19 +45,15 @@ QByteArray recordWith(int offset, int lengthByte, const QByteArray& text)
 
 }  // namespace
 
-class TestSchedaIscritto : public QObject {
+class TestSchedaIscritto : public RecordCodecTest<TSchedaIscritto> {
     Q_OBJECT
 
 private Q_SLOTS:
     void layout_data();
-    void layout();
-    void emptyCard();
     void storesOneField_data();
-    void storesOneField();
     void mendsLengthByte_data();
     void mendsLengthByte();
     void shortOrLongInput_data();
-    void shortOrLongInput();
 };
 
 void TestSchedaIscritto::layout_data()
@@ -100,16 +96,6 @@ void TestSchedaIscritto::layout_data()
     QCOMPARE(table.rows, TSchedaIscritto::FieldCount);
 }
 
-void TestSchedaIscritto::layout()
-{
-    record_checks::layout<TSchedaIscritto>();
-}
-
-void TestSchedaIscritto::emptyCard()
-{
-    record_checks::emptyRecord<TSchedaIscritto>();
-}
-
 void TestSchedaIscritto::storesOneField_data()
 {
     record_checks::addStoreColumns();  // the length byte is the count of the stored bytes
@@ -138,11 +124,6 @@ void TestSchedaIscritto::storesOneField_data()
         << "Sesso" << QString::fromUtf8("😀M") << QByteArray("?") << "?";
     QTest::newRow("only blanks") << "Email"
                                  << " \t " << QByteArray() << "";
-}
-
-void TestSchedaIscritto::storesOneField()
-{
-    record_checks::storesOneField<TSchedaIscritto>();
 }
 
 void TestSchedaIscritto::mendsLengthByte_data()
@@ -235,11 +216,6 @@ void TestSchedaIscritto::shortOrLongInput_data()
     QTest::newRow("bytes past the record") << TSchedaIscritto::Size + 40 << "Rossi Mario"
                                            << "M"
                                            << "fine";
-}
-
-void TestSchedaIscritto::shortOrLongInput()
-{
-    record_checks::cutOrPadded<TSchedaIscritto>();
 }
 
 QTEST_APPLESS_MAIN(TestSchedaIscritto)

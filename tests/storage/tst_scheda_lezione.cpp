@@ -44,19 +44,16 @@ QByteArray zeroRecordWith(int offset, const QByteArray& bytes)
 
 }  // namespace
 
-class TestSchedaLezione : public QObject {
+class TestSchedaLezione : public RecordCodecTest<TSchedaLezione> {
     Q_OBJECT
 
 private Q_SLOTS:
     void layout_data();
-    void layout();
-    void emptyCard();
+    void emptyCardIsUnconfirmed();
     void storesOneField_data();
-    void storesOneField();
     void confirmationBytes();
     void readsArrayWithoutZero();
     void shortOrLongInput_data();
-    void shortOrLongInput();
     void confirmed_data();
     void confirmed();
 };
@@ -79,16 +76,8 @@ void TestSchedaLezione::layout_data()
     QCOMPARE(table.rows, TSchedaLezione::FieldCount);
 }
 
-void TestSchedaLezione::layout()
+void TestSchedaLezione::emptyCardIsUnconfirmed()
 {
-    record_checks::layout<TSchedaLezione>();
-}
-
-void TestSchedaLezione::emptyCard()
-{
-    record_checks::emptyRecord<TSchedaLezione>();
-    if (QTest::currentTestFailed())
-        return;
     QVERIFY(!TSchedaLezione().confirmed().has_value());
     QVERIFY(!TSchedaLezione::fromBytes(QByteArray(TSchedaLezione::Size, '\0')).confirmed().has_value());
 }
@@ -112,11 +101,6 @@ void TestSchedaLezione::storesOneField_data()
     QTest::newRow("code page") << "Note" << QString::fromUtf8("€ più α😀") << QByteArray("\x80 pi\xF9 ??") << QString::fromUtf8("€ più ??");
     QTest::newRow("full date") << "Data"
                                << "01/02/2024" << QByteArray("01/02/2024") << "01/02/2024";
-}
-
-void TestSchedaLezione::storesOneField()
-{
-    record_checks::storesOneField<TSchedaLezione>();
 }
 
 void TestSchedaLezione::confirmationBytes()
@@ -175,11 +159,6 @@ void TestSchedaLezione::shortOrLongInput_data()
     QTest::newRow("bytes past the record") << TSchedaLezione::Size + 9 << "Yoga"
                                            << "A\r\nB\r\nC"
                                            << QString::fromUtf8("Sì");
-}
-
-void TestSchedaLezione::shortOrLongInput()
-{
-    record_checks::cutOrPadded<TSchedaLezione>();
 }
 
 void TestSchedaLezione::confirmed_data()
