@@ -37,7 +37,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, windowFlagsFor(Win
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
-    imgLogo->setPixmap(prerenderedPicture(u"logo"));
+    imgLogo->setPixmap(prerenderedPicture(u"logo", devicePixelRatioF()));
     highlightByFrame(txtPassword, effPassword);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     onEnterKey(txtPassword, [this] {

@@ -624,6 +624,27 @@ private Q_SLOTS:
         QCOMPARE(prerenderedPicture(u"lista_logo").toImage(), svg);
     }
 
+    // On a scaled screen the logo has the screen's pixels, drawn from the
+    // SVG, and keeps its size in points.
+    void theLogoFollowsTheScreensPixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("1") << qreal(1) << QSize(328, 160);
+        QTest::newRow("1.5") << qreal(1.5) << QSize(492, 240);
+        QTest::newRow("2") << qreal(2) << QSize(656, 320);
+    }
+    void theLogoFollowsTheScreensPixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        const QPixmap logo = prerenderedPicture(u"logo", ratio);
+        QCOMPARE(logo.size(), pixels);
+        QCOMPARE(logo.devicePixelRatio(), ratio);
+        QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(328, 160));
+        QCOMPARE(ui<QLabel>(frmPassword(), "imgLogo")->pixmap().devicePixelRatio(), frmPassword()->devicePixelRatioF());
+    }
+
     void titlesAreTheCaptionsAlone()
     {
         // Qt appends an application display name, once set, to every title
