@@ -1,15 +1,15 @@
 #include "app/CambiaPassword.h"
 
+#include "app/Password.h"
+#include "app/WindowSet.h"
 #include "shell/Commands.h"
-#include "storage/Crypt.h"
 #include "shell/EnterKey.h"
 #include "shell/FocusHighlight.h"
 #include "shell/Messages.h"
-#include "app/Password.h"
-#include "storage/PasswordFile.h"
 #include "shell/PrerenderedPicture.h"
 #include "shell/Screens.h"
-#include "app/WindowSet.h"
+#include "storage/Crypt.h"
+#include "storage/PasswordFile.h"
 #include "storage/Text.h"
 
 #include <QCloseEvent>
@@ -24,7 +24,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, window
 {
     setupUi(this);
     prepareWindow(this, WindowStyle::Fixed);
-    imgLogo->setPixmap(prerenderedPicture(u"logo"));
+    imgLogo->setPixmap(prerenderedPicture(u"logo", devicePixelRatioF()));
     highlightByFrame(txtPasswordOld, effPasswordOld);
     highlightByFrame(txtPasswordNew, effPasswordNew);
     highlightByFrame(txtConferma, effConferma);
@@ -35,9 +35,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, window
     enterMovesFocus(txtPasswordNew, txtConferma);
     enterMovesFocus(txtConferma, txtPasswordOld);
     connectCommands(this, {
-        {cmdOK, &TfrmCambiaPassword::cmdOKClick},
-        {cmdEsci, &TfrmCambiaPassword::cmdEsciClick},
-    });
+                              {cmdOK, &TfrmCambiaPassword::cmdOKClick},
+                              {cmdEsci, &TfrmCambiaPassword::cmdEsciClick},
+                          });
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)

@@ -2,12 +2,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryFile>
 
 namespace {
 QString& overriddenFolder()
 {
     static QString folder;
     return folder;
+}
+
+FolderWritableCheck& writableCheck()
+{
+    static FolderWritableCheck check;
+    return check;
+}
+
+bool canMakeFileIn(const QString& folder)
+{
+    // Removed again when it goes out of scope.
+    QTemporaryFile probe(folder + QStringLiteral(".zefirano-scrittura-XXXXXX"));
+    return probe.open();
 }
 
 QString withTrailingSeparator(const QString& folder)
@@ -29,4 +43,15 @@ QString programFolder()
 void setProgramFolder(const QString& folder)
 {
     overriddenFolder() = folder.isEmpty() ? QString() : withTrailingSeparator(folder);
+}
+
+bool programFolderWritable()
+{
+    const QString folder = programFolder();
+    return writableCheck() ? writableCheck()(folder) : canMakeFileIn(folder);
+}
+
+void setFolderWritableCheck(FolderWritableCheck check)
+{
+    writableCheck() = std::move(check);
 }

@@ -307,6 +307,43 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(m_program->folder.path(QStringLiteral("Backup"))).isFile());
     }
 
+    // A folder the user cannot write is named once, after a good password,
+    // with what to do about it; the program goes on to the launcher.
+    void aReadOnlyFolderIsSaidAtLogin_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("read-only") << false << "primoingressok";
+        QTest::newRow("writable") << true << "primoingressok";
+        QTest::newRow("read-only, wrong password") << false << "sbagliata";
+    }
+    void aReadOnlyFolderIsSaidAtLogin()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QString, typed);
+        FolderWritableAnswer folder(writable);
+        MessageRecorder messages;
+        login(typed);
+        if (typed != QLatin1String("primoingressok")) {
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastText(), kWrongPassword);
+            return;
+        }
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+        QCOMPARE(folder.asked, QStringList{programFolder()});
+        if (writable) {
+            QVERIFY(messages.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Plain);
+        QCOMPARE(messages.lastText(),
+                 QStringLiteral("Zefirano non può scrivere nella sua cartella ") + m_program->folder.dir.path()
+                     + QStringLiteral(", quindi schede, corsi, password e copie giornaliere non possono essere "
+                                      "salvati: copiare la cartella in una posizione in cui si può scrivere oppure "
+                                      "dare all'utente il permesso di scrittura su questa cartella."));
+    }
+
     // A course file that cannot be read (here a FIFO, which blocked the copy
     // and quitting with it) is passed over; the day's copy holds the rest,
     // the launcher says which archive is missing when it shows again, and
@@ -585,6 +622,27 @@ private Q_SLOTS:
         const QImage svg = QImage(QStringLiteral(":/pictures/lista_logo.svg")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(!svg.isNull());
         QCOMPARE(prerenderedPicture(u"lista_logo").toImage(), svg);
+    }
+
+    // On a scaled screen the logo has the screen's pixels, drawn from the
+    // SVG, and keeps its size in points.
+    void theLogoFollowsTheScreensPixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("1") << qreal(1) << QSize(328, 160);
+        QTest::newRow("1.5") << qreal(1.5) << QSize(492, 240);
+        QTest::newRow("2") << qreal(2) << QSize(656, 320);
+    }
+    void theLogoFollowsTheScreensPixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        const QPixmap logo = prerenderedPicture(u"logo", ratio);
+        QCOMPARE(logo.size(), pixels);
+        QCOMPARE(logo.devicePixelRatio(), ratio);
+        QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(328, 160));
+        QCOMPARE(ui<QLabel>(frmPassword(), "imgLogo")->pixmap().devicePixelRatio(), frmPassword()->devicePixelRatioF());
     }
 
     void titlesAreTheCaptionsAlone()

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QWidget>
 #include <QList>
 #include <QPair>
+#include <QWidget>
 #include <QtTest>
 
 #include <functional>
@@ -35,6 +35,21 @@ struct MessageRecorder {
 
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().second; }
     MessageKind lastKind() const { return shown.last().first; }
+};
+
+// Answers whether the program folder can be written, and records the
+// folders asked about.
+struct FolderWritableAnswer {
+    QStringList asked;
+    bool writable;
+    explicit FolderWritableAnswer(bool answer) : writable(answer)
+    {
+        setFolderWritableCheck([this](const QString& folder) {
+            asked.append(folder);
+            return writable;
+        });
+    }
+    ~FolderWritableAnswer() { setFolderWritableCheck({}); }
 };
 
 struct ModalAnswerer {
@@ -79,7 +94,10 @@ struct PrintAnswer {
 
 struct OpenRecorder {
     QStringList opened;
-    OpenRecorder() { setOpenHandler([this](const QString& target) { opened.append(target); }); }
+    OpenRecorder()
+    {
+        setOpenHandler([this](const QString& target) { opened.append(target); });
+    }
     ~OpenRecorder() { setOpenHandler({}); }
 };
 
