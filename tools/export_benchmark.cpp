@@ -1,12 +1,15 @@
 // Measures the member export on a large archive: how long opening the export
-// window takes and how much memory its grid holds, and how long writing the
+// window takes and how much memory its grid holds, how long writing the
 // export takes beside a plain loop that writes the same bytes to a file with
-// the same flush to disk. Run from a Release build:
+// the same flush to disk, and how long the typed workbook beside it takes
+// beside the export, with the peak memory of the process after each. Run
+// from a Release build:
 //   QT_QPA_PLATFORM=offscreen export_benchmark [MEMBERS]
 #include "export/ArchiveExport.h"
 #include "export/ArchiveTableModel.h"
 #include "export/ExpTiratori.h"
 #include "export/SpreadsheetWriter.h"
+#include "export/WorkbookWriter.h"
 #include "shell/Resources.h"
 #include "storage/ProgramFolder.h"
 #include "storage/SchedaIscritto.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -31,6 +35,20 @@ double residentMegabytes()
         return 0;
     const QList<QByteArray> fields = status.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// The peak resident memory of the process so far, in MB, from /proc (0
+// elsewhere).
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
 }
 
 double cpuSeconds()
@@ -117,7 +135,8 @@ int main(int argc, char* argv[])
     const qint64 openWall = clock.elapsed();
     const double gridMemory = residentMegabytes() - memoryBefore;
     out << members << " members: grid of " << window.records()->rowCount() << " rows opened in " << openWall
-        << " ms (" << qRound(openCpu * 1000) << " ms of CPU), " << qRound(gridMemory) << " MB more memory\n";
+        << " ms (" << qRound(openCpu * 1000) << " ms of CPU), " << qRound(gridMemory) << " MB more memory; peak "
+        << qRound(peakMegabytes()) << " MB\n";
 
     // The two writes take turns, three times each, and the best time of each
     // counts: the disk's own moods (write-back of the previous run, other
@@ -146,6 +165,29 @@ int main(int argc, char* argv[])
         plainTime = qMin(plainTime, clock.elapsed());
     }
     out << "export of " << bytes.size() / (1024 * 1024) << " MB: " << exportTime << " ms; plain loop: " << plainTime
-        << " ms; ratio " << QString::number(double(exportTime) / qMax<qint64>(plainTime, 1), 'f', 2) << "\n";
+        << " ms; ratio " << QString::number(double(exportTime) / qMax<qint64>(plainTime, 1), 'f', 2) << "; peak "
+        << qRound(peakMegabytes()) << " MB\n";
+    out.flush();
+
+    // The typed workbook of the same grid, three times, the best counting,
+    // beside the best time of the export above.
+    const QString workbook = dir.filePath(QStringLiteral("Archivio_Iscritti.xlsx"));
+    const double peakBeforeWorkbook = peakMegabytes();
+    qint64 workbookTime = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 3; ++round) {
+        QString error;
+        clock.restart();
+        if (!exportWorkbook(workbook, memberExport(), window.records()->table(), &error)) {
+            out << "workbook failed: " << error << "\n";
+            return 1;
+        }
+        workbookTime = qMin(workbookTime, clock.elapsed());
+    }
+    const double peakAfterWorkbook = peakMegabytes();
+    out << "workbook of " << QString::number(double(QFileInfo(workbook).size()) / (1024 * 1024), 'f', 1)
+        << " MB: " << workbookTime << " ms; export: " << exportTime << " ms; ratio "
+        << QString::number(double(workbookTime) / qMax<qint64>(exportTime, 1), 'f', 2) << " (at most 3); peak "
+        << qRound(peakAfterWorkbook) << " MB, " << qRound(peakAfterWorkbook - peakBeforeWorkbook)
+        << " MB above the peak before it\n";
     return 0;
 }

@@ -59,6 +59,23 @@ QByteArrayView ArchiveTable::exportText(int row, int column, QByteArray& edited)
     return edited;
 }
 
+QByteArrayView ArchiveTable::workbookText(int row, int column, QByteArray& converted) const
+{
+    const auto typed = m_edited.constFind(cellIndex(row, column));
+    if (typed != m_edited.constEnd()) {
+        converted = trimBlanks(*typed).toUtf8();
+        return converted;
+    }
+    const QByteArrayView loaded = loadedBytes(row, column);
+    for (const char byte : loaded) {
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            converted = fromAnsi(loaded).toUtf8();
+            return converted;
+        }
+    }
+    return loaded;  // ASCII reads the same in UTF-8
+}
+
 ArchiveTable loadArchiveTable(const QString& path, const ArchiveExport& archive)
 {
     const int columns = int(archive.columns.size());

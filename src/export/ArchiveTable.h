@@ -41,6 +41,10 @@ public:
     // A cell as the export writes it: in windows-1252, trimmed. The bytes lie
     // in the table, or in `edited` for a cell the user edited.
     QByteArrayView exportText(int row, int column, QByteArray& edited) const;
+    // The same cell for the typed workbook: in UTF-8, trimmed, so that an
+    // edit holding what windows-1252 cannot hold is kept whole. The bytes lie
+    // in the table when they are ASCII, else in `converted`.
+    QByteArrayView workbookText(int row, int column, QByteArray& converted) const;
 
 private:
     qsizetype cellIndex(int row, int column) const { return qsizetype(row) * m_columnCount + column; }

@@ -2,6 +2,7 @@
 
 #include "export/ArchiveTableModel.h"
 #include "export/SpreadsheetWriter.h"
+#include "export/WorkbookWriter.h"
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/StatusHints.h"
@@ -20,8 +21,13 @@ constexpr int kRowHeight = 21;
 const QString kExportQuestion = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede "
     "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kOpenExportQuestion = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+// Names the two files written; the question opens the first, as always.
+QString openExportQuestion(const ArchiveExport& archive)
+{
+    return QStringLiteral("Le schede in archivio sono state esportate con successo nei file ") + archive.fileName
+           + QStringLiteral(" e ") + archive.workbookFileName
+           + QStringLiteral(".\r\n\r\nSi vuole aprire il file di Excel?");
+}
 // The "\n\r" pairs are how the message has always been written; keep them.
 const QString kExportFailedMessage = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
@@ -68,12 +74,16 @@ void exportGrid(QTableView* grid, const ArchiveTableModel& model)
     try {
         if (!askConfirmation(kExportQuestion))
             return;
-        const QString path = programFolder() + model.archive().fileName;
-        if (!exportSpreadsheet(path, model.archive(), model.table(), nullptr)) {
+        const ArchiveExport& archive = model.archive();
+        const QString path = programFolder() + archive.fileName;
+        // The HTML table first, then the typed workbook beside it; each
+        // replaces its earlier file only once complete.
+        if (!exportSpreadsheet(path, archive, model.table(), nullptr)
+            || !exportWorkbook(programFolder() + archive.workbookFileName, archive, model.table(), nullptr)) {
             showPlainMessage(kExportFailedMessage);
             return;
         }
-        if (askConfirmation(kOpenExportQuestion))
+        if (askConfirmation(openExportQuestion(archive)))
             TMisc::Open(QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'));
     } catch (const std::exception&) {
         // Out of memory on a huge archive, for one: the window stays usable.

@@ -29,9 +29,10 @@ void installExportHints(QLabel* panInfo, QWidget* cmdEsporta, QWidget* cmdGuida,
                         const std::vector<QWidget*>& backgrounds);
 
 // The export command: asks first, writes the grid as it stands (an edit in
-// progress included) to the archive's export file in the program folder, then
-// offers to open it. A failure shows the plain failure message and leaves an
-// earlier export as it was.
+// progress included) to the archive's export file in the program folder and
+// to the typed workbook beside it, then, naming both, offers to open the
+// first. A failure shows the plain failure message and leaves the earlier
+// file it was writing as it was.
 void exportGrid(QTableView* grid, const ArchiveTableModel& model);
 
 // What tells one export window from another: the archive it shows and

@@ -29,8 +29,13 @@ namespace {
 const QString kExportQuestion = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kOpenQuestion = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+// Names the two files of the export: the HTML table and the typed workbook.
+QString openQuestion(bool lessons)
+{
+    const QString name = lessons ? QStringLiteral("Archivio_Lezioni_Corso") : QStringLiteral("Archivio_Iscritti");
+    return QStringLiteral("Le schede in archivio sono state esportate con successo nei file ") + name
+           + QStringLiteral(".xls e ") + name + QStringLiteral(".xlsx.\r\n\r\nSi vuole aprire il file di Excel?");
+}
 const QString kFailure = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già aperto.");
 
@@ -254,8 +259,10 @@ private Q_SLOTS:
         QCOMPARE(rows, lessons ? 1 : 10);
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(messages.shown[0], qMakePair(MessageKind::Confirmation, kExportQuestion));
-        QCOMPARE(messages.shown[1], qMakePair(MessageKind::Confirmation, kOpenQuestion));
+        QCOMPARE(messages.shown[1], qMakePair(MessageKind::Confirmation, openQuestion(lessons)));
         QCOMPARE(fileBytes(exportFile(lessons)), fixture(qPrintable(expected)));
+        // The typed workbook beside it, a ZIP package (tst_workbook_export reads it).
+        QVERIFY(fileBytes(exportFile(lessons) + QLatin1Char('x')).startsWith("PK\x03\x04"));
         const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(exportFile(lessons)) + QLatin1Char('"');
         QCOMPARE(opened.opened, QStringList{quoted});
         // The member archive that was missing now exists, empty.
@@ -328,10 +335,28 @@ private Q_SLOTS:
             w.cmdEsporta->click();
         });
         QCOMPARE(messages.shown.size(), 4);
-        QCOMPARE(messages.shown[3], qMakePair(MessageKind::Confirmation, kOpenQuestion));
+        QCOMPARE(messages.shown[3], qMakePair(MessageKind::Confirmation, openQuestion(true)));
         QCOMPARE(fileBytes(exportFile(true)), fixture("corso_una_lezione.xls"));
         QCOMPARE(QDir(m_program->folder.dir.path()).entryList({QStringLiteral("*.xls*")}),
-                 QStringList{QStringLiteral("Archivio_Lezioni_Corso.xls")});
+                 (QStringList{QStringLiteral("Archivio_Lezioni_Corso.xls"), QStringLiteral("Archivio_Lezioni_Corso.xlsx")}));
+    }
+
+    void aWorkbookThatCannotBeWrittenShowsTheFailure()
+    {
+        writeRecords(courseFile(QStringLiteral("Yoga base")), {fixtureLesson().toBytes()});
+        // Something that cannot be replaced stands where the workbook goes.
+        QVERIFY(QDir(m_program->folder.dir.path()).mkdir(QStringLiteral("Archivio_Lezioni_Corso.xlsx")));
+        Answers messages({true, true});
+        OpenRecorder opened;
+        QCOMPARE(exportFromCard(true, [&](ExportWindow w) {
+                     w.cmdEsporta->click();
+                     QVERIFY(w.dialog->isVisible());
+                 }),
+                 1);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown[1], qMakePair(MessageKind::Plain, kFailure));
+        QVERIFY(QFileInfo(inFolder(QStringLiteral("Archivio_Lezioni_Corso.xlsx"))).isDir());
+        QCOMPARE(opened.opened, QStringList());
     }
 
     void anArchiveTooLargeForTheGridIsNotExported()
