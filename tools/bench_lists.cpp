@@ -8,7 +8,8 @@
 // 0 for none) unless files of those sizes are already there. Each list runs
 // in a process of its own, so that its peak memory is its own: from the
 // command (showing an expiry list, "Cerca" with no filter filled) to the
-// first paint of the list, the best of five runs, and the peak memory over
+// first paint of the list, the best of five runs (wall and processor time),
+// and the peak memory over
 // what the same window painted over an empty archive needed. `cat` is timed
 // the same way, less the time cat takes over an empty file (its start-up).
 // Build it in Release for figures worth comparing.
@@ -131,19 +132,36 @@ bool writeArchive(const QString& path, int count, Record (*madeUp)(int))
     return true;
 }
 
-double bestMs(const std::function<void()>& work)
+double cpuMs(int who)
 {
-    std::vector<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
+    rusage usage{};
+    getrusage(who, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-double catMs(const QString& path)
+// The best of the runs, in wall time and in processor time (of this
+// process, or of its children for cat): on a machine shared with other
+// work the processor time is the steadier of the two.
+struct Timing {
+    double wallMs;
+    double cpuMs;
+};
+
+Timing best(int who, const std::function<void()>& work)
+{
+    Timing fastest{1e300, 1e300};
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        const double cpuBefore = cpuMs(who);
+        timer.start();
+        work();
+        fastest.wallMs = std::min(fastest.wallMs, double(timer.nsecsElapsed()) / 1e6);
+        fastest.cpuMs = std::min(fastest.cpuMs, cpuMs(who) - cpuBefore);
+    }
+    return fastest;
+}
+
+Timing catTime(const QString& path)
 {
     const auto cat = [&] {
         QProcess process;
@@ -152,7 +170,7 @@ double catMs(const QString& path)
         process.waitForFinished(-1);
     };
     cat();  // into the page cache
-    return bestMs(cat);
+    return best(RUSAGE_CHILDREN, cat);
 }
 
 long peakKilobytes()
@@ -257,8 +275,8 @@ int measureList(const QString& folder, const QString& name)
     const long baseline = peakKilobytes();
     setProgramFolder(folder);
     ListRun last;
-    const double ms = bestMs([&] { last = run(); });
-    out() << ms << ' ' << last.lines << ' ' << (peakKilobytes() - baseline) << "\n";
+    const Timing time = best(RUSAGE_SELF, [&] { last = run(); });
+    out() << time.wallMs << ' ' << time.cpuMs << ' ' << last.lines << ' ' << (peakKilobytes() - baseline) << "\n";
     return 0;
 }
 
@@ -293,21 +311,26 @@ int main(int argc, char* argv[])
     QTemporaryDir empty;
     const QString nothing = empty.filePath(QStringLiteral("vuoto"));
     QFile(nothing).open(QIODevice::WriteOnly);
-    const double startUp = catMs(nothing);
-    const double memberCat = catMs(memberPath) - startUp;
-    const double lessonCat = lessons > 0 ? catMs(lessonPath) - startUp : 0;
-    out() << "cat start-up " << QString::number(startUp, 'f', 1) << " ms; cat less start-up: members "
-          << QString::number(memberCat, 'f', 1) << " ms, lessons " << QString::number(lessonCat, 'f', 1) << " ms\n";
+    const Timing startUp = catTime(nothing);
+    const auto lessStartUp = [&](Timing cat) { return Timing{cat.wallMs - startUp.wallMs, cat.cpuMs - startUp.cpuMs}; };
+    const Timing memberCat = lessStartUp(catTime(memberPath));
+    const Timing lessonCat = lessons > 0 ? lessStartUp(catTime(lessonPath)) : Timing{};
+    const auto figures = [](Timing t) {
+        return QStringLiteral("%1 ms (processor %2 ms)").arg(t.wallMs, 0, 'f', 1).arg(t.cpuMs, 0, 'f', 1);
+    };
+    out() << "cat start-up " << figures(startUp) << "\ncat less start-up: members " << figures(memberCat)
+          << ", lessons " << figures(lessonCat) << "\n";
 
     struct Measured {
         const char* name;
-        double cat;
+        Timing cat;
     };
     std::vector<Measured> lists = {{"members", memberCat}, {"certificates", memberCat}, {"cards", memberCat}};
     if (lessons > 0)
         lists.push_back({"lessons", lessonCat});
     out() << QStringLiteral("list").leftJustified(14) << QStringLiteral("lines").rightJustified(9)
           << QStringLiteral("ms").rightJustified(10) << QStringLiteral("x cat").rightJustified(8)
+          << QStringLiteral("cpu ms").rightJustified(10) << QStringLiteral("x cat").rightJustified(8)
           << QStringLiteral("peak MB").rightJustified(10) << QStringLiteral("B/line").rightJustified(8) << "\n";
     for (const Measured& list : lists) {
         QProcess child;
@@ -315,16 +338,18 @@ int main(int argc, char* argv[])
         child.start(QCoreApplication::applicationFilePath(),
                     {folder, QStringLiteral("--list"), QString::fromLatin1(list.name)});
         child.waitForFinished(-1);
-        const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-        if (child.exitCode() != 0 || figures.size() != 3) {
+        const QStringList measured = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+        if (child.exitCode() != 0 || measured.size() != 4) {
             QTextStream(stderr) << list.name << ": the measuring process failed\n";
             return 1;
         }
-        const double ms = figures.at(0).toDouble();
-        const qint64 lines = figures.at(1).toLongLong();
-        const double peakKb = figures.at(2).toDouble();
+        const double ms = measured.at(0).toDouble();
+        const double cpu = measured.at(1).toDouble();
+        const qint64 lines = measured.at(2).toLongLong();
+        const double peakKb = measured.at(3).toDouble();
         out() << QString::fromLatin1(list.name).leftJustified(14) << QString::number(lines).rightJustified(9)
-              << QString::number(ms, 'f', 1).rightJustified(10) << QString::number(ms / list.cat, 'f', 2).rightJustified(8)
+              << QString::number(ms, 'f', 1).rightJustified(10) << QString::number(ms / list.cat.wallMs, 'f', 2).rightJustified(8)
+              << QString::number(cpu, 'f', 1).rightJustified(10) << QString::number(cpu / list.cat.cpuMs, 'f', 2).rightJustified(8)
               << QString::number(peakKb / 1024, 'f', 1).rightJustified(10)
               << QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0).rightJustified(8) << "\n";
         out().flush();
