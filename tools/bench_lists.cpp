@@ -1,43 +1,54 @@
-// Measures the result lists over a large member archive, each scan beside
-// `cat` of the same file from the page cache. Run by hand:
+// Measures the result lists over a large archive through their real windows,
+// each beside `cat` of its file from the page cache. Run by hand:
 //
-//     bench_lists FOLDER [MEMBERS]
+//     bench_lists FOLDER [MEMBERS] [LESSONS]
 //
 // writes FOLDER/Archivio_Iscritti.pro with MEMBERS members (100000 by
-// default) unless a file of that size is already there, then prints the
-// median of five runs of each measure. Build it in Release for figures
-// worth comparing.
-#include "members/ExpiredMembers.h"
-#include "members/MemberFiles.h"
+// default) and FOLDER/Bench.gym with LESSONS lessons (100000 by default,
+// 0 for none) unless files of those sizes are already there. Each list runs
+// in a process of its own, so that its peak memory is its own: from the
+// command (showing an expiry list, "Cerca" with no filter filled) to the
+// first paint of the list, the best of five runs (wall and processor time),
+// and the peak memory over
+// what the same window painted over an empty archive needed. `cat` is timed
+// the same way, less the time cat takes over an empty file (its start-up).
+// Build it in Release for figures worth comparing.
+#include "lessons/TrovaLezioni.h"
 #include "lists/ListScan.h"
 #include "lists/RecordSearch.h"
-#include "lists/ResultList.h"
+#include "members/CertScaduti.h"
+#include "members/MemberFiles.h"
+#include "members/TessereScadute.h"
+#include "members/TrovaTiratori.h"
+#include "shell/Clock.h"
 #include "storage/ProgramFolder.h"
-#include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
+#include "storage/SchedaLezione.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-const QDate kToday(2025, 6, 15);
+constexpr int Runs = 5;
+const QString kLessonFile = QStringLiteral("Bench.gym");
 
 QTextStream& out()
 {
@@ -79,15 +90,40 @@ TSchedaIscritto madeUpMember(int k)
     return m;
 }
 
-bool writeArchive(const QString& path, int members)
+// A lesson made up from its number: a few types and instructors, every day
+// of a year at a few hours, so that many lessons share long prefixes.
+TSchedaLezione madeUpLesson(int k)
 {
+    static const char* const types[] = {"Yoga", "Pilates", "Zumba", "Spinning", "Acquagym", "Ginnastica posturale"};
+    static const char* const instructors[] = {"Marta Neri", "Luca Bassi", "Èlia Conti", "Piero Sala"};
+    TSchedaLezione l;
+    l.Tipo = QString::fromUtf8(types[k % 6]);
+    l.Data = QDate(2025, 1, 1).addDays(k % 365).toString(QStringLiteral("dd/MM/yyyy"));
+    l.OraInizio = QStringLiteral("%1:00").arg(8 + k % 12, 2, 10, QLatin1Char('0'));
+    l.OraFine = QStringLiteral("%1:00").arg(9 + k % 12, 2, 10, QLatin1Char('0'));
+    l.Istruttore = QString::fromUtf8(instructors[(k / 6) % 4]);
+    l.Partecipanti = QStringLiteral("Rossi Anna (cel. 3331234567)");
+    l.Totale = QString::number(k % 30);
+    l.Location = QStringLiteral("Sala %1").arg(k % 3 + 1);
+    l.Note = QStringLiteral("Lezione numero %1").arg(k);
+    l.Confermata = k % 2 ? QStringLiteral("Sì") : QStringLiteral("No");
+    return l;
+}
+
+template <typename Record>
+bool writeArchive(const QString& path, int count, Record (*madeUp)(int))
+{
+    if (QFileInfo(path).size() == qint64(count) * Record::Size)
+        return true;
+    out() << "writing " << count << " records to " << path << "\n";
+    out().flush();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QByteArray chunk;
-    for (int k = 1; k <= members; ++k) {
-        chunk += madeUpMember(k).toBytes();
-        if (chunk.size() > (8 << 20) || k == members) {
+    for (int k = 1; k <= count; ++k) {
+        chunk += madeUp(k).toBytes();
+        if (chunk.size() > (8 << 20) || k == count) {
             if (file.write(chunk) != chunk.size())
                 return false;
             chunk.clear();
@@ -96,17 +132,45 @@ bool writeArchive(const QString& path, int members)
     return true;
 }
 
-double medianMs(int runs, const std::function<void()>& work)
+double cpuMs(int who)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The best of the runs, in wall time and in processor time (of this
+// process, or of its children for cat): on a machine shared with other
+// work the processor time is the steadier of the two.
+struct Timing {
+    double wallMs;
+    double cpuMs;
+};
+
+Timing best(int who, const std::function<void()>& work)
+{
+    Timing fastest{1e300, 1e300};
+    for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
+        const double cpuBefore = cpuMs(who);
         timer.start();
         work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        fastest.wallMs = std::min(fastest.wallMs, double(timer.nsecsElapsed()) / 1e6);
+        fastest.cpuMs = std::min(fastest.cpuMs, cpuMs(who) - cpuBefore);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return fastest;
+}
+
+Timing catTime(const QString& path)
+{
+    const auto cat = [&] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral("cat"), {path});
+        process.waitForFinished(-1);
+    };
+    cat();  // into the page cache
+    return best(RUSAGE_CHILDREN, cat);
 }
 
 long peakKilobytes()
@@ -116,11 +180,104 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-void report(const char* what, double ms, double catMs, const QString& extra = QString())
+// Waits for the first paint of the list after the command.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QListView* list) { list->viewport()->installEventFilter(this); }
+    bool painted = false;
+    void waitForPaint()
+    {
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// One run of a list: the window built and, for a search, shown on its
+// filters; then the time from the command to the list painted.
+struct ListRun {
+    double ms = 0;
+    int lines = 0;
+};
+
+template <typename Window>
+ListRun runExpiryList()
 {
-    out() << QString::fromLatin1(what).leftJustified(32) << QString::number(ms, 'f', 1).rightJustified(8) << " ms  "
-          << QString::number(ms / catMs, 'f', 2) << " x cat" << extra << "\n";
-    out().flush();
+    auto window = std::make_unique<Window>();
+    auto* list = window->template findChild<QListView*>(QStringLiteral("lstRecords"));
+    PaintWatch watch(list);
+    QElapsedTimer timer;
+    timer.start();
+    window->show();
+    watch.waitForPaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const int lines = list->model()->rowCount();
+    window->close();
+    return {ms, lines};
+}
+
+template <typename Window>
+ListRun runSearch(const std::function<void(Window&)>& prepare)
+{
+    auto window = std::make_unique<Window>();
+    prepare(*window);
+    window->show();
+    QCoreApplication::processEvents();
+    auto* list = window->template findChild<QListView*>(QStringLiteral("lstRecords"));
+    PaintWatch watch(list);
+    QElapsedTimer timer;
+    timer.start();
+    window->template findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+    watch.waitForPaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const int lines = list->model()->rowCount();
+    window->close();
+    return {ms, lines};
+}
+
+std::function<ListRun()> listRunner(const QString& name)
+{
+    if (name == QLatin1String("members"))
+        return [] { return runSearch<TfrmTrovaTiratori>([](TfrmTrovaTiratori&) {}); };
+    if (name == QLatin1String("certificates"))
+        return [] { return runExpiryList<TfrmCertScaduti>(); };
+    if (name == QLatin1String("cards"))
+        return [] { return runExpiryList<TfrmTessereScadute>(); };
+    if (name == QLatin1String("lessons"))
+        return [] {
+            return runSearch<TfrmTrovaLezioni>([](TfrmTrovaLezioni& w) {
+                w.setCourseFile(programFolder() + kLessonFile);
+            });
+        };
+    return {};
+}
+
+// The child process: one list, its best time and its own peak memory.
+int measureList(const QString& folder, const QString& name)
+{
+    const std::function<ListRun()> run = listRunner(name);
+    if (!run)
+        return 2;
+    // A day after every expiry of the made-up members: both expiry lists
+    // hold every member, the longest lists they can be.
+    setClock([] { return QDateTime(QDate(2027, 1, 1), QTime(12, 0)); });
+    // The same window over empty archives first: what is left is the list's.
+    QTemporaryDir empty;
+    setProgramFolder(empty.path() + QLatin1Char('/'));
+    run();
+    const long baseline = peakKilobytes();
+    setProgramFolder(folder);
+    ListRun last;
+    const Timing time = best(RUSAGE_SELF, [&] { last = run(); });
+    out() << time.wallMs << ' ' << time.cpuMs << ' ' << last.lines << ' ' << (peakKilobytes() - baseline) << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -132,112 +289,70 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        QTextStream(stderr) << "usage: bench_lists FOLDER [MEMBERS]\n";
+        QTextStream(stderr) << "usage: bench_lists FOLDER [MEMBERS] [LESSONS]\n";
         return 2;
     }
+    const QString folder = QDir(args.at(1)).absolutePath() + QLatin1Char('/');
+    if (args.size() == 4 && args.at(2) == QLatin1String("--list"))
+        return measureList(folder, args.at(3));
+
     const int members = args.size() > 2 ? args.at(2).toInt() : 100000;
-    setProgramFolder(args.at(1));
-    const QString path = memberArchivePath();
-    if (QFileInfo(path).size() != qint64(members) * TSchedaIscritto::Size) {
-        out() << "writing " << members << " members to " << path << "\n";
-        out().flush();
-        if (!writeArchive(path, members)) {
-            QTextStream(stderr) << "cannot write " << path << "\n";
+    const int lessons = args.size() > 3 ? args.at(3).toInt() : 100000;
+    setProgramFolder(folder);
+    const QString memberPath = memberArchivePath();
+    const QString lessonPath = folder + kLessonFile;
+    if (!writeArchive(memberPath, members, &madeUpMember)
+        || (lessons > 0 && !writeArchive(lessonPath, lessons, &madeUpLesson))) {
+        QTextStream(stderr) << "cannot write the archives in " << folder << "\n";
+        return 1;
+    }
+    out() << "archives: " << members << " members, " << lessons << " lessons\n";
+
+    QTemporaryDir empty;
+    const QString nothing = empty.filePath(QStringLiteral("vuoto"));
+    QFile(nothing).open(QIODevice::WriteOnly);
+    const Timing startUp = catTime(nothing);
+    const auto lessStartUp = [&](Timing cat) { return Timing{cat.wallMs - startUp.wallMs, cat.cpuMs - startUp.cpuMs}; };
+    const Timing memberCat = lessStartUp(catTime(memberPath));
+    const Timing lessonCat = lessons > 0 ? lessStartUp(catTime(lessonPath)) : Timing{};
+    const auto figures = [](Timing t) {
+        return QStringLiteral("%1 ms (processor %2 ms)").arg(t.wallMs, 0, 'f', 1).arg(t.cpuMs, 0, 'f', 1);
+    };
+    out() << "cat start-up " << figures(startUp) << "\ncat less start-up: members " << figures(memberCat)
+          << ", lessons " << figures(lessonCat) << "\n";
+
+    struct Measured {
+        const char* name;
+        Timing cat;
+    };
+    std::vector<Measured> lists = {{"members", memberCat}, {"certificates", memberCat}, {"cards", memberCat}};
+    if (lessons > 0)
+        lists.push_back({"lessons", lessonCat});
+    out() << QStringLiteral("list").leftJustified(14) << QStringLiteral("lines").rightJustified(9)
+          << QStringLiteral("ms").rightJustified(10) << QStringLiteral("x cat").rightJustified(8)
+          << QStringLiteral("cpu ms").rightJustified(10) << QStringLiteral("x cat").rightJustified(8)
+          << QStringLiteral("peak MB").rightJustified(10) << QStringLiteral("B/line").rightJustified(8) << "\n";
+    for (const Measured& list : lists) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {folder, QStringLiteral("--list"), QString::fromLatin1(list.name)});
+        child.waitForFinished(-1);
+        const QStringList measured = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+        if (child.exitCode() != 0 || measured.size() != 4) {
+            QTextStream(stderr) << list.name << ": the measuring process failed\n";
             return 1;
         }
+        const double ms = measured.at(0).toDouble();
+        const double cpu = measured.at(1).toDouble();
+        const qint64 lines = measured.at(2).toLongLong();
+        const double peakKb = measured.at(3).toDouble();
+        out() << QString::fromLatin1(list.name).leftJustified(14) << QString::number(lines).rightJustified(9)
+              << QString::number(ms, 'f', 1).rightJustified(10) << QString::number(ms / list.cat.wallMs, 'f', 2).rightJustified(8)
+              << QString::number(cpu, 'f', 1).rightJustified(10) << QString::number(cpu / list.cat.cpuMs, 'f', 2).rightJustified(8)
+              << QString::number(peakKb / 1024, 'f', 1).rightJustified(10)
+              << QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0).rightJustified(8) << "\n";
+        out().flush();
     }
-    out() << "archive: " << members << " members, " << QFileInfo(path).size() << " bytes\n";
-
-    constexpr int Runs = 5;
-    const auto cat = [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("cat"), {path});
-        process.waitForFinished(-1);
-    };
-    cat();  // into the page cache
-    const double catMs = medianMs(Runs, cat);
-    out() << QStringLiteral("cat").leftJustified(32) << QString::number(catMs, 'f', 1).rightJustified(8) << " ms\n";
-
-    using M = TSchedaIscritto;
-    const long peakBefore = peakKilobytes();
-    QStringList found;
-    const double searchMs = medianMs(Runs, [&] {
-        found.clear();
-        const RecordSearch search(&M::storedText, {{M::fieldIndex(&M::Nominativo), QStringLiteral("ross")},
-                                                   {M::fieldIndex(&M::Sport), QStringLiteral("nuoto")}});
-        collectLines(path, LineKind::Member, [&](QByteArrayView member) {
-            return search.accepts(member) ? ListVerdict::List : ListVerdict::Skip;
-        }, found);
-    });
-    report("member search, two filters", searchMs, catMs,
-           QStringLiteral("  (%1 lines, peak memory +%2 MB)").arg(found.size()).arg((peakKilobytes() - peakBefore) / 1024));
-
-    const QString line = found.value(found.size() / 2);
-    int behind = 0;
-    const double behindMs = medianMs(Runs, [&] {
-        behind = 0;
-        actOnRecordsBehindLine(path, LineKind::Member, line, [&](QByteArrayView, int) { ++behind; });
-    });
-    report("record behind a line", behindMs, catMs, QStringLiteral("  (%1 found)").arg(behind));
-
-    for (const auto& [what, kind, field] : {std::tuple{"expired certificates", LineKind::Certificate, &M::ScadenzaCertificato},
-                                            std::tuple{"expired cards", LineKind::Member, &M::ScadenzaTessera}}) {
-        qsizetype listed = 0;
-        const double ms = medianMs(Runs, [&] {
-            listed = expiredMembers(path, kind, M::fieldIndex(field), kToday, QLatin1Char('/')).lines.size();
-        });
-        report(what, ms, catMs, QStringLiteral("  (%1 lines)").arg(listed));
-    }
-
-    // Every member as a line, sorted once and shown in a result list.
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* list = new QListView;
-    auto* findField = new QLineEdit;
-    auto* findButton = new QPushButton;
-    layout->addWidget(findField);
-    layout->addWidget(findButton);
-    layout->addWidget(list);
-    window.resize(862, 560);
-    ResultList results(list, findField, findButton, [] {});
-    QElapsedTimer painted;
-    bool paintSeen = false;
-    qint64 firstPaintNs = 0;
-    struct PaintWatch : QObject {
-        std::function<void()> onPaint;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                onPaint();
-            return false;
-        }
-    } watch;
-    watch.onPaint = [&] {
-        if (!paintSeen) {
-            paintSeen = true;
-            firstPaintNs = painted.nsecsElapsed();
-        }
-    };
-    list->viewport()->installEventFilter(&watch);
-
-    QElapsedTimer total;
-    total.start();
-    QStringList all;
-    collectLines(path, LineKind::Member, [](QByteArrayView) { return ListVerdict::List; }, all);
-    const double scanMs = double(total.nsecsElapsed()) / 1e6;
-    const qsizetype lines = all.size();
-    QElapsedTimer filling;
-    filling.start();
-    results.fill(std::move(all), ListOrder::Sorted);
-    const double fillMs = double(filling.nsecsElapsed()) / 1e6;
-    painted.start();
-    window.show();
-    while (!paintSeen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const double totalMs = double(total.nsecsElapsed()) / 1e6;
-    out() << "list of " << lines << " lines: lines built " << QString::number(scanMs, 'f', 1) << " ms, sorted and set "
-          << QString::number(fillMs, 'f', 1) << " ms, first paint " << QString::number(firstPaintNs / 1e6, 'f', 1)
-          << " ms, total " << QString::number(totalMs, 'f', 1) << " ms\n";
     return 0;
 }

@@ -25,9 +25,9 @@ bool awaitsConfirmation(QByteArrayView lessonRecord)
     return yesNoValue(fromAnsi(TSchedaLezione::storedText(lessonRecord, confirmation))) == false;
 }
 
-QStringList unconfirmedLessonLines(const QString& path)
+LineTable unconfirmedLessonLines(const QString& path)
 {
-    QStringList lines;
+    LineTable lines;
     try {
         collectLines(path, LineKind::Lesson, [](QByteArrayView lesson) {
             return awaitsConfirmation(lesson) ? ListVerdict::List : ListVerdict::Skip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/LineTable.h"
 #include "storage/SchedaIscritto.h"
 
 #include <QByteArrayView>
@@ -27,4 +28,4 @@ bool awaitsConfirmation(QByteArrayView lessonRecord);
 // The lessons-to-confirm list of the course file at `path`: the lesson line
 // of every lesson that awaits confirmation, in file order. A failed read
 // ends the list there, keeping the lines before it.
-QStringList unconfirmedLessonLines(const QString& path);
+LineTable unconfirmedLessonLines(const QString& path);

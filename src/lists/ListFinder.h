@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lists/LineTable.h"
+
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -19,10 +21,11 @@ public:
     // search does not count then. A row that matches is selected; when none
     // matches, the selection stays where it was, or on the first line when
     // there was none.
-    std::optional<int> find(const QStringList& lines, int selected, const QString& text);
+    std::optional<int> find(const LineTable& lines, int selected, const QString& text);
 
-    // Whether `line` holds `lowered`, comparing the letters A-Z as a-z only.
-    static bool lineMatches(QStringView line, QStringView lowered);
+    // Whether `line` holds `lowered`, comparing the letters A-Z as a-z only
+    // (both Windows-1252 bytes).
+    static bool lineMatches(QByteArrayView line, QByteArrayView lowered);
 
 private:
     QString m_lastText;

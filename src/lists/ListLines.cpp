@@ -5,12 +5,15 @@
 #include "storage/SchedaLezione.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
 
 // The last column holds the whole value, neither padded nor cut.
 constexpr int WholeValue = -1;
+// The most columns a line kind has.
+constexpr std::size_t MaxColumns = 6;
 
 struct Column {
     QByteArray label;  // the literal in front of the field, Windows-1252
@@ -96,19 +99,27 @@ int recordSizeOf(LineKind kind)
 void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line)
 {
     const Layout& layout = layoutOf(kind);
-    // resize keeps the buffer; clear would give it back.
-    line.resize(0);
-    for (const Column& column : layout.columns) {
-        line.append(column.label);
+    Q_ASSERT(layout.columns.size() <= MaxColumns);
+    // The fields first, to size the line once: a list builds a line per
+    // record, and growing it piece by piece costs more than the copies.
+    std::array<QByteArrayView, MaxColumns> texts;
+    qsizetype size = 0;
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const Column& column = layout.columns[i];
         // One Windows-1252 byte is one character, so widths count bytes.
-        const QByteArrayView text = layout.storedText(record, column.field);
-        if (column.width == WholeValue) {
-            line.append(text);
-        } else {
-            const qsizetype kept = std::min<qsizetype>(text.size(), column.width);
-            line.append(text.first(kept));
-            line.append(column.width - kept, ' ');
-        }
+        texts[i] = layout.storedText(record, column.field);
+        size += column.label.size() + (column.width == WholeValue ? texts[i].size() : column.width);
+    }
+    // resize keeps the buffer; clear would give it back.
+    line.resize(size);
+    char* out = line.data();
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const Column& column = layout.columns[i];
+        out = std::copy(column.label.cbegin(), column.label.cend(), out);
+        const qsizetype kept = column.width == WholeValue ? texts[i].size() : std::min<qsizetype>(texts[i].size(), column.width);
+        out = std::copy_n(texts[i].data(), kept, out);
+        if (column.width != WholeValue)
+            out = std::fill_n(out, column.width - kept, ' ');
     }
 }
 

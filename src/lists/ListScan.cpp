@@ -16,7 +16,7 @@ QByteArrayView withoutBlanks(QByteArrayView bytes)
 }
 
 void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
-                  QStringList& lines)
+                  LineTable& lines)
 {
     RecordFile file(path, recordSizeOf(kind));
     file.open();
@@ -25,7 +25,7 @@ void collectLines(const QString& path, LineKind kind, const std::function<ListVe
         const ListVerdict verdict = judge(record);
         if (verdict == ListVerdict::List) {
             writeLineBytes(kind, record, line);
-            lines.append(fromAnsi(line));
+            lines.append(line);
         }
         return verdict != ListVerdict::Stop;
     });

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "lists/LineTable.h"
 #include "lists/ListLines.h"
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -21,7 +21,7 @@ enum class ListVerdict { Skip,
 // lists, until the last record or the first Stop. After a failure `lines`
 // keeps what was added before it.
 void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
-                  QStringList& lines);
+                  LineTable& lines);
 
 // Finding the record behind a line: calls act(record, position) for every
 // record whose line equals `line` (both with blanks at both ends removed), in

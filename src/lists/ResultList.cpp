@@ -1,6 +1,5 @@
 #include "lists/ResultList.h"
 
-#include "lists/ListOrder.h"
 #include "lists/ListScan.h"
 #include "shell/EnterKey.h"
 #include "shell/EventHook.h"
@@ -21,6 +20,7 @@
 // The lines as a model: every item carries its own font and colour, so that
 // no style of the list applies to them, and all items share one size, so
 // that the list lays out a hundred thousand of them without measuring each.
+// A line's text is decoded when the list asks for it, for the rows it paints.
 class LinesModel : public QAbstractListModel {
 public:
     // Wider than the list, so that long lines scroll sideways.
@@ -53,9 +53,9 @@ public:
         }
     }
 
-    const QStringList& lines() const { return m_lines; }
+    const LineTable& lines() const { return m_lines; }
 
-    void setLines(QStringList lines)
+    void setLines(LineTable lines)
     {
         beginResetModel();
         m_lines = std::move(lines);
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    QStringList m_lines;
+    LineTable m_lines;
     QFont m_font;
     int m_rowHeight;
 };
@@ -101,16 +101,16 @@ void ResultList::clear()
     m_model->setLines({});
 }
 
-void ResultList::fill(QStringList lines, ListOrder order)
+void ResultList::fill(LineTable lines, ListOrder order)
 {
     if (order == ListOrder::Sorted)
-        sortLines(lines);
+        lines.sort();
     m_model->setLines(std::move(lines));
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-const QStringList& ResultList::lines() const
+const LineTable& ResultList::lines() const
 {
     return m_model->lines();
 }

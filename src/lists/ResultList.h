@@ -1,12 +1,12 @@
 #pragma once
 
+#include "lists/LineTable.h"
 #include "lists/ListFinder.h"
 #include "lists/ListLines.h"
 
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -38,9 +38,9 @@ public:
     void clear();
     // Shows `lines`, sorted all at once for a sorted list; the items become
     // wider than the list, which then scrolls sideways.
-    void fill(QStringList lines, ListOrder order);
+    void fill(LineTable lines, ListOrder order);
 
-    const QStringList& lines() const;
+    const LineTable& lines() const;
     int selectedRow() const;  // -1 when no line is selected
     void selectRow(int row);
 

@@ -34,7 +34,7 @@ template <typename Layout>
 class ResultListWindow : public QDialog, protected Layout {
 public:
     void btnTrovaClick() { m_list->find(); }
-    void btnStampaClick() { printListReport(m_print.reportName, printTitle(), m_list->lines(), this); }
+    void btnStampaClick() { printListReport(m_print.reportName, printTitle(), m_list->lines().toStringList(), this); }
     void btnChiudiClick() { close(); }
     virtual void lstRecordsDblClick() = 0;
 

@@ -47,7 +47,7 @@ public:
         const RecordSearch search(m_records.storedText, filters());
         this->lblConta->setText(QString::number(search.filledCount()));
         this->list().clear();
-        QStringList lines;
+        LineTable lines;
         try {
             collectLines(searchedFile(), m_records.lines, [&](QByteArrayView record) {
                 return search.accepts(record) ? ListVerdict::List : ListVerdict::Skip;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "lists/LineTable.h"
 #include "lists/ListLines.h"
 
 #include <QByteArrayView>
 #include <QChar>
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 // The rule of the two expiry lists: a member is listed when the date in the
 // list's expiry field, read in the program's date form, is earlier than
@@ -18,7 +18,7 @@ enum class ExpiryVerdict { Expired, NotYet, Unreadable };
 ExpiryVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator);
 
 struct ExpiryList {
-    QStringList lines;        // of the expired members, in file order
+    LineTable lines;          // of the expired members, in file order
     qint64 unreadableDates = 0;  // records left out because their date does not read
 };
 

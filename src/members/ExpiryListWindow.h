@@ -41,13 +41,13 @@ protected:
 
     void listShown() override
     {
-        const ExpiryList expired = expiredMembers(memberArchivePath(), m_kind.lines,
-                                                  TSchedaIscritto::fieldIndex(m_kind.expiry), today(),
-                                                  systemDateSeparator());
-        this->list().fill(expired.lines, ListOrder::Sorted);
+        ExpiryList expired = expiredMembers(memberArchivePath(), m_kind.lines,
+                                            TSchedaIscritto::fieldIndex(m_kind.expiry), today(),
+                                            systemDateSeparator());
         // Said only when records were left out, so that the list is not taken
         // for the whole archive.
         this->lblEscluse->setText(expiryCountLine(expired));
+        this->list().fill(std::move(expired.lines), ListOrder::Sorted);
         this->lblEscluse->setVisible(expired.unreadableDates > 0);
         this->txtTrova->setFocus(Qt::OtherFocusReason);
     }

@@ -3,6 +3,7 @@
 #include "lists/ListOrder.h"
 #include "lists/ListScan.h"
 #include "lists/RecordSearch.h"
+#include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 #include "storage/SchedaLezione.h"
@@ -40,6 +41,15 @@ QStringList names(std::initializer_list<const char*> utf8)
     for (const char* name : utf8)
         list.append(QString::fromUtf8(name));
     return list;
+}
+
+// The lines as a result list keeps them.
+LineTable tableOf(const QStringList& lines)
+{
+    LineTable table;
+    for (const QString& line : lines)
+        table.append(toAnsi(line));
+    return table;
 }
 
 QString blanks(int n)
@@ -245,6 +255,12 @@ private Q_SLOTS:
         QTest::newRow("accents are not folded")
             << QStringList{QStringLiteral("Èrica"), QStringLiteral("èrica")} << QStringList{QStringLiteral("è")}
             << QList<int>{-1} << QList<int>{1};
+        QTest::newRow("a character outside the code page is not a '?'")
+            << QStringList{QStringLiteral("Anna"), QStringLiteral("Chi? Bruno")} << QStringList{QStringLiteral("\u03A9")}
+            << QList<int>{0} << QList<int>{0};
+        QTest::newRow("the euro sign finds itself")
+            << QStringList{QStringLiteral("Quota: 35"), QStringLiteral("Quota: \u20AC 35")}
+            << QStringList{QStringLiteral("\u20AC")} << QList<int>{-1} << QList<int>{1};
     }
     void find()
     {
@@ -255,16 +271,16 @@ private Q_SLOTS:
         ListFinder finder;
         QList<int> after;
         for (int i = 0; i < texts.size(); ++i)
-            after.append(finder.find(lines, selectedBefore.at(i), texts.at(i)).value_or(-99));
+            after.append(finder.find(tableOf(lines), selectedBefore.at(i), texts.at(i)).value_or(-99));
         QCOMPARE(after, selectedAfter);
     }
 
     void findOnAnEmptyListKeepsTheLastText()
     {
         ListFinder finder;
-        const QStringList lines = {QStringLiteral("uno"), QStringLiteral("due uno")};
+        const LineTable lines = tableOf({QStringLiteral("uno"), QStringLiteral("due uno")});
         QCOMPARE(finder.find(lines, -1, QStringLiteral("uno")), std::optional<int>(0));
-        QCOMPARE(finder.find(QStringList(), -1, QStringLiteral("altro")), std::nullopt);
+        QCOMPARE(finder.find(LineTable(), -1, QStringLiteral("altro")), std::nullopt);
         // Still a search again: it steps on from the selection.
         QCOMPARE(finder.find(lines, 0, QStringLiteral("uno")), std::optional<int>(1));
         finder.reset();
@@ -371,7 +387,7 @@ private Q_SLOTS:
             records.append(m.toBytes());
         }
         writeFile(file, records);
-        QStringList lines;
+        LineTable lines;
         collectLines(
             file, LineKind::Member, [](QByteArrayView record) {
                 const QByteArrayView name = TSchedaIscritto::storedText(record, 0);
@@ -381,13 +397,13 @@ private Q_SLOTS:
             },
             lines);
         QCOMPARE(lines.size(), 1);
-        QVERIFY(lines.first().startsWith(QStringLiteral("Anna ")));
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Anna ")));
     }
 
     void collectCreatesAMissingFile()
     {
         const QString file = path(QStringLiteral("nuovo.gym"));
-        QStringList lines;
+        LineTable lines;
         collectLines(
             file, LineKind::Lesson, [](QByteArrayView) { return ListVerdict::List; }, lines);
         QVERIFY(lines.isEmpty());
@@ -446,7 +462,7 @@ private Q_SLOTS:
         // A folder where the file should be cannot be opened as one.
         const QString folder = path(QStringLiteral("cartella.pro"));
         QVERIFY(QDir().mkpath(folder));
-        QStringList lines;
+        LineTable lines;
         QVERIFY_THROWS_EXCEPTION(RecordFileError,
                                  collectLines(
                                      folder, LineKind::Member, [](QByteArrayView) { return ListVerdict::List; }, lines));

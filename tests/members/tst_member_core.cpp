@@ -102,7 +102,7 @@ private Q_SLOTS:
             const ExpiryList list = expiredMembers(memberArchivePath(), kind, M::fieldIndex(field), QDate(2025, 6, 15),
                                                    QLatin1Char('/'));
             QStringList names;
-            for (const QString& line : list.lines)
+            for (const QString& line : list.lines.toStringList())
                 names.append(line.left(line.indexOf(QLatin1String("  "))));
             QCOMPARE(names, listed);
             QCOMPARE(list.unreadableDates, qint64(unreadable));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The lines of a result list, kept as the Windows-1252 bytes they are built
+// from, one after the other in a few large blocks: a line costs its bytes and
+// a few more, not a string object of its own, and its text is decoded only when
+// asked for (for the rows a list paints, for a print). One byte is one
+// character of the text, so rows, lengths and order read the same on the
+// bytes as on the text.
+class LineTable {
+public:
+    qsizetype size() const { return qsizetype(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+
+    void append(QByteArrayView line);
+    void clear();
+
+    // The line shown at `row`, as bytes and as text.
+    QByteArrayView bytesAt(qsizetype row) const;
+    QString at(qsizetype row) const;
+    // Every line as text, in row order.
+    QStringList toStringList() const;
+
+    // Puts the rows in list order (that of comesBefore in ListOrder.h);
+    // lines of equal order keep the order they were added in.
+    void sort();
+
+private:
+    // Where a line lies: lines are written into blocks of a fixed size, never
+    // across two, so that filling a list never moves the lines already in
+    // it (no copy of the whole, no memory held twice while it grows).
+    struct Place {
+        std::uint32_t block;
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+    QByteArrayView lineBytes(std::uint32_t line) const;
+
+    std::vector<QByteArray> m_blocks;
+    std::vector<Place> m_places;         // of each line, in the order added
+    std::vector<std::uint32_t> m_order;  // the line shown at each row
+};
