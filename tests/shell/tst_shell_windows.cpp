@@ -966,6 +966,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(frmCreaCatalogo()));
         press(Qt::Key_Escape);
         QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        {
+            QStringList dialogs;
+            ModalAnswerer help([&](QDialog* dialog) {
+                dialogs.append(dialog->objectName());
+                return int(QDialog::Rejected);
+            });
+            press(Qt::Key_F1);
+            QCOMPARE(dialogs, QStringList{QStringLiteral("frmGuida")});
+        }
 
         // The course list: Tab reaches its buttons and the list, which makes
         // its first course the current one; Space selects it, Enter opens it.
