@@ -10,6 +10,7 @@
 #include "shell/Misc.h"
 #include "shell/Modal.h"
 #include "shell/Screens.h"
+#include "shell/Shortcuts.h"
 #include "shell/Splash.h"
 #include "app/AutoBackup.h"
 #include "app/WindowSet.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -38,6 +40,32 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, windowFlagsFor(WindowSty
         {imgSito, &TfrmAvvio::imgSitoClick},
         {imgEsci, &TfrmAvvio::imgEsciClick},
     });
+    // The underlined letter of each button's caption opens it with Alt.
+    installShortcuts({
+        {btnApp01, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {btnApp02, QKeySequence(Qt::ALT | Qt::Key_C)},
+        {btnApp03, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {imgGuida, QKeySequence(Qt::Key_F1)},
+        {imgEsci, QKeySequence(Qt::Key_Escape)},
+    });
+}
+
+void TfrmAvvio::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows a button leaves alone move along the reading order too:
+    // Left and Up back, Right and Down on.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TfrmAvvio::imgApp01Click()

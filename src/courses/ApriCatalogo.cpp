@@ -2,8 +2,10 @@
 
 #include "courses/CourseName.h"
 #include "shell/Commands.h"
+#include "shell/EnterKey.h"
 #include "shell/FormatSettings.h"
 #include "shell/Guida.h"
+#include "shell/KeyFilters.h"
 #include "shell/Messages.h"
 #include "shell/Screens.h"
 #include "storage/FileNames.h"
@@ -12,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace {
@@ -28,6 +31,15 @@ TfrmApriCatalogo::TfrmApriCatalogo(QWidget* parent) : QWidget(parent, windowFlag
         {btnElimina, &TfrmApriCatalogo::btnEliminaClick},
         {btnAnnulla, &TfrmApriCatalogo::btnAnnullaClick},
         {imgGuida, &TfrmApriCatalogo::imgGuidaClick},
+    });
+    // In the list, Enter opens the selected course and Delete deletes it,
+    // through the buttons, with their warnings and question.
+    onEnterKey(lstFiles, [this] { btnApri->click(); });
+    onKeyPress(lstFiles, [this](QKeyEvent* key) {
+        if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier)
+            return false;
+        btnElimina->click();
+        return true;
     });
 }
 

@@ -59,10 +59,10 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
     installStatusHints(panInfo,
                        cardHints<Ui::TfrmCorsi>(*this, cmdExcel,
                                  {
-                                   {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-                                   {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},
+                                   {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio."), QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                   {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                    {btnData, QStringLiteral("Inserisci la data odierna.")},
-                                   {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti.")},
+                                   {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti."), QKeySequence(Qt::CTRL | Qt::Key_I)},
                                    {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
                                  }),
                        {this, panContainer, shpContainer, shpPulsanti01, shpPulsanti02, shpPulsanti03,

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 bool isEnterKey(const QKeyEvent* key)
@@ -33,5 +34,15 @@ void enterMovesFocus(QWidget* from, QWidget* to)
 void enterMovesFocusToCommand(QWidget* field, QAbstractButton* command)
 {
     enterMovesFocus(field, command);
-    onEnterKey(command, [command] { command->click(); });
+    enterPressesWhenFocused(command);
+}
+
+void enterPressesWhenFocused(QAbstractButton* button)
+{
+    // Once per button, however many ways lead to it.
+    const char* const installed = "zefiranoEnterPresses";
+    if (button->property(installed).toBool())
+        return;
+    button->setProperty(installed, true);
+    onEnterKey(button, [button] { button->click(); });
 }

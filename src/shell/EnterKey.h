@@ -16,6 +16,10 @@ void onEnterKey(QWidget* field, std::function<void()> action);
 // user walk through a form with Enter.
 void enterMovesFocus(QWidget* from, QWidget* to);
 
+// Enter on the button, once it has the focus, presses it, as Space does.
+// Every button of a window that takes the focus does so (shell/Screens).
+void enterPressesWhenFocused(QAbstractButton* button);
+
 // Enter in `field` moves the keyboard focus to `command`, and Enter there
 // presses it: the end of an Enter chain that leads to a command. No button
 // is a default button (shell/Screens), so this is the only way Enter presses

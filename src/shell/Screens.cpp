@@ -1,15 +1,20 @@
 #include "shell/Screens.h"
 
+#include "shell/EnterKey.h"
 #include "shell/EventHook.h"
 #include "shell/WindowFrame.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -45,6 +50,44 @@ void noDefaultButtons(QWidget* window)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+}
+
+// Enter on a focused command presses it, as Space does. Buttons left out of
+// the focus chain on purpose (a hidden helper) stay out of it.
+void enterPressesFocusedCommands(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const bool command = qobject_cast<QToolButton*>(button) || qobject_cast<QPushButton*>(button);
+        if (command && button->window() == window && button->focusPolicy() != Qt::NoFocus)
+            enterPressesWhenFocused(button);
+    }
+}
+
+// The commands that close a window without doing anything else, by the
+// names the windows give them, the most final first: a window with both
+// "Annulla" and "Chiudi" uses "Annulla" to clear what was typed.
+const char* const kClosingCommands[] = {"btnChiudi", "btnClose", "cmdEsci", "btnAnnulla"};
+
+// Escape runs the window's closing command, so that its handler runs as
+// for a click; a dialog without one is rejected, any other window closed.
+// A command given Escape of its own (shell/Shortcuts) takes the key over.
+void escapeCloses(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window] {
+        for (const char* name : kClosingCommands) {
+            auto* command = window->findChild<QAbstractButton*>(QLatin1String(name));
+            if (command && command->window() == window && command->isVisibleTo(window) && command->isEnabled()) {
+                command->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    });
 }
 
 void centre(QWidget* window)
@@ -136,11 +179,15 @@ void prepareWindow(QWidget* window, WindowStyle style)
         centreOverOwnerWhenShown(window);
     }
     noDefaultButtons(window);
+    enterPressesFocusedCommands(window);
+    escapeCloses(window);
     // Again as the window shows, before a dialog picks its default button:
     // a button may have been added after the layout.
     onEvent(window, [window](QEvent* event) {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             noDefaultButtons(window);
+            enterPressesFocusedCommands(window);
+        }
         return false;
     });
 }

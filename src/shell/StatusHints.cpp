@@ -1,7 +1,9 @@
 #include "shell/StatusHints.h"
 
 #include "shell/EventHook.h"
+#include "shell/Shortcuts.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +14,17 @@ void installStatusHints(QLabel* panInfo, const std::vector<StatusHint>& hints,
 {
     const QPointer<QLabel> line(panInfo);
     for (const StatusHint& hint : hints) {
+        if (hint.control->accessibleName().isEmpty())
+            hint.control->setAccessibleName(hint.text);
+        QString shown = hint.text;
+        if (!hint.keys.isEmpty()) {
+            shown = hintWithShortcut(hint.text, hint.keys);
+            hint.control->setToolTip(shown);
+            if (auto* command = qobject_cast<QAbstractButton*>(hint.control))
+                installShortcuts({{command, hint.keys}});
+        }
         hint.control->setMouseTracking(true);
-        onEvent(hint.control, [line, text = hint.text](QEvent* event) {
+        onEvent(hint.control, [line, text = shown](QEvent* event) {
             if (line && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
                 line->setText(text);
             return false;

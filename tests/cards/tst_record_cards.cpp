@@ -8,7 +8,9 @@
 #include "support/TestSeams.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -353,32 +355,32 @@ private Q_SLOTS:
             for (const QString& card : {kLesson, kMember})
                 cardRow(card, control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
         };
-        both("cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda.");
-        both("cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.");
-        both("cmdTrova", "Trova schede in archivio.");
-        both("cmdAnteprima", "Visualizza l'anteprima di stampa della scheda.");
-        both("cmdStampa", "Stampa la scheda.");
-        both("cmdPrimo", "Visualizza la prima scheda in archivio.");
-        both("cmdIndietro", "Visualizza la scheda precedente in archivio.");
-        both("cmdAvanti", "Visualizza la scheda successiva in archivio.");
-        both("cmdUltimo", "Visualizza l'ultima scheda in archivio.");
-        both("cmdGuida", "Visualizza la pagina della guida sensibile al contesto.");
-        both("cmdEsci", "Esci da questa schermata di lavoro.");
+        both("cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda (Ctrl+N).");
+        both("cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti (Ctrl+D).");
+        both("cmdTrova", "Trova schede in archivio (Ctrl+F).");
+        both("cmdAnteprima", "Visualizza l'anteprima di stampa della scheda (Ctrl+Shift+P).");
+        both("cmdStampa", "Stampa la scheda (Ctrl+P).");
+        both("cmdPrimo", "Visualizza la prima scheda in archivio (Ctrl+Home).");
+        both("cmdIndietro", "Visualizza la scheda precedente in archivio (PgUp).");
+        both("cmdAvanti", "Visualizza la scheda successiva in archivio (PgDown).");
+        both("cmdUltimo", "Visualizza l'ultima scheda in archivio (Ctrl+End).");
+        both("cmdGuida", "Visualizza la pagina della guida sensibile al contesto (F1).");
+        both("cmdEsci", "Esci da questa schermata di lavoro (Esc).");
         const auto one = [](const QString& card, const char* control, const char* hint) {
             cardRow(card, control) << QString::fromLatin1(control) << QString::fromUtf8(hint);
         };
         // What only one card has, and Save, which the cards word differently.
-        one(kLesson, "cmdSalva", "Salva la scheda corrente in archivio.");
-        one(kLesson, "cmdExcel", "Esporta l'archivio in un file di Microsoft Excel.");
-        one(kLesson, "cmdDaConfermare", "Visualizza il riepilogo delle lezioni da confermare.");
+        one(kLesson, "cmdSalva", "Salva la scheda corrente in archivio (Ctrl+S).");
+        one(kLesson, "cmdExcel", "Esporta l'archivio in un file di Microsoft Excel (Ctrl+E).");
+        one(kLesson, "cmdDaConfermare", "Visualizza il riepilogo delle lezioni da confermare (Ctrl+Shift+C).");
         one(kLesson, "btnData", "Inserisci la data odierna.");
-        one(kLesson, "btnImpPartecipanti", "Importa i partecipanti dall'archivio degli iscritti.");
+        one(kLesson, "btnImpPartecipanti", "Importa i partecipanti dall'archivio degli iscritti (Ctrl+I).");
         one(kLesson, "chkConfermata", "Spunta questa casella per annotare che la lezione è confermata.");
-        one(kMember, "cmdSalva", "Salva la scheda in archivio.");
-        one(kMember, "cmdFile", "Allega file alla scheda.");
-        one(kMember, "cmdScadCert", "Visualizza il riepilogo dei certificati medici scaduti.");
-        one(kMember, "cmdScadute", "Visualizza il riepilogo delle tessere scadute.");
-        one(kMember, "cmdEsporta", "Esporta l'archivio in un file di Microsoft Excel.");
+        one(kMember, "cmdSalva", "Salva la scheda in archivio (Ctrl+S).");
+        one(kMember, "cmdFile", "Allega file alla scheda (Ctrl+L).");
+        one(kMember, "cmdScadCert", "Visualizza il riepilogo dei certificati medici scaduti (Ctrl+Shift+C).");
+        one(kMember, "cmdScadute", "Visualizza il riepilogo delle tessere scadute (Ctrl+Shift+T).");
+        one(kMember, "cmdEsporta", "Esporta l'archivio in un file di Microsoft Excel (Ctrl+E).");
         one(kMember, "btnCaricaFoto", "Carica una foto esistente.");
         one(kMember, "btnWebcam", "Cattura la foto con una webcam.");
         one(kMember, "btnSalvaFoto", "Salva la foto su disco.");
@@ -401,6 +403,12 @@ private Q_SLOTS:
         pointAt(target);
         QCOMPARE(c->statusLine()->text(), hint);
         checkStatusLineHolds(c->statusLine(), hint);
+        // A command with keys shows the same words as its tooltip; a screen
+        // reader says the hint without the keys.
+        static const QRegularExpression keys(QStringLiteral(" \\([^)]+\\)\\.$"));
+        const bool hasKeys = hint.contains(keys);
+        QCOMPARE(target->toolTip(), hasKeys ? hint : QString());
+        QCOMPARE(target->accessibleName(), QString(hint).replace(keys, QStringLiteral(".")));
         if (QTest::currentTestFailed())
             return;
         // Each background empties the line.
@@ -456,12 +464,229 @@ private Q_SLOTS:
         // Any key but the erasing ones opens the picker; those empty the field.
         QVERIFY(edit->isReadOnly());
         edit->setFocus();
+        // Ctrl or Shift alone is the start of a shortcut, not a key for the picker.
+        QTest::keyClick(edit, Qt::Key_Control);
+        QTest::keyClick(edit, Qt::Key_Shift);
+        QCOMPARE(modes, QStringList());
         QTest::keyClick(edit, Qt::Key_X);
         QCOMPARE(modes, QStringList{mode});
         QCOMPARE(edit->text(), dateToText(picked));
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), QString());
         QCOMPARE(modes.size(), 1);
+    }
+
+    // Each key does what a click on its command does, pressed where the
+    // typing is: the command's window opens and the card stays as it was.
+    void keysOpenTheirCommandsWindows_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("window");
+        const auto both = [](const char* tag, const QKeySequence& keys, const char* lesson, const char* member) {
+            cardRow(kLesson, tag) << keys << QString::fromLatin1(lesson);
+            cardRow(kMember, tag) << keys << QString::fromLatin1(member);
+        };
+        both("find", QKeySequence(Qt::CTRL | Qt::Key_F), "frmTrovaLezioni", "frmTrovaTiratori");
+        both("print", QKeySequence(Qt::CTRL | Qt::Key_P), "frmStampaLezione", "frmStampaTiratori");
+        both("preview", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "frmAnteprimaLezione", "frmAnteprimaTiratori");
+        both("export", QKeySequence(Qt::CTRL | Qt::Key_E), "frmExpCorso", "frmExpTiratori");
+        both("help", QKeySequence(Qt::Key_F1), "frmGuida", "frmGuida");
+        cardRow(kLesson, "import participants") << QKeySequence(Qt::CTRL | Qt::Key_I) << "frmTrovaTiratori";
+        cardRow(kLesson, "lessons to confirm") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "frmDaConfermare";
+        cardRow(kMember, "attachments") << QKeySequence(Qt::CTRL | Qt::Key_L) << "frmAllegaCartella";
+        cardRow(kMember, "expired certificates") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "frmCertScaduti";
+        cardRow(kMember, "expired cards") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T) << "frmTessereScadute";
+    }
+    void keysOpenTheirCommandsWindows()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, window);
+        if (!openCard())
+            return;
+        MessageRecorder messages;
+        OpenRecorder opened;
+        QStringList dialogs;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialogs.append(dialog->objectName());
+            return int(QDialog::Rejected);
+        });
+        c->typeUnsaved();
+        c->firstField()->setFocus();
+        QTest::keySequence(c->firstField(), keys);
+        QCOMPARE(dialogs, QStringList{window});
+        c->checkUnsavedKept();
+        QVERIFY(c->window()->isVisible());
+    }
+
+    // Save from the keyboard while a field is being edited: the field takes
+    // its normal form first, as it does when Save is clicked.
+    void saveKeyCommitsTheFieldBeingEdited_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        // A blank start time is refused by Save unless it first becomes "0:00".
+        cardRow(kLesson, "start time") << "txtOraInizio"
+                                       << "  ";
+        cardRow(kMember, "fee") << "txtQuota"
+                                << "12";
+    }
+    void saveKeyCommitsTheFieldBeingEdited()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        if (!openCard())
+            return;
+        MessageRecorder messages;
+        c->fillValid();
+        auto* edit = c->child<QLineEdit>(field);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keySequence(edit, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(messages.lastText(), kInserted);
+        QCOMPARE(c->position()->text(), QStringLiteral("1"));
+        QVERIFY2(edit->text() != typed, qPrintable(edit->text()));
+        QCOMPARE(c->archiveSize(), qint64(c->recordSize()));
+        QFile archive(c->archivePath());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY2(archive.readAll().contains(edit->text().toLatin1()), qPrintable(edit->text()));
+    }
+
+    // The record keys step through the archive from a field, the
+    // single-line fields giving up Ctrl+Home and Ctrl+End; the new-card and
+    // duplicate keys work on what is shown; Escape leaves the card.
+    void recordKeys_data()
+    {
+        QTest::addColumn<QString>("card");
+        cardRow(kLesson, "lesson card");
+        cardRow(kMember, "member card");
+    }
+    void recordKeys()
+    {
+        if (!openCard())
+            return;
+        c->writeRecords(3);
+        MessageRecorder messages;
+        const auto press = [](const QKeySequence& keys) { QTest::keySequence(QApplication::focusWidget(), keys); };
+        c->firstField()->setFocus();
+        press(QKeySequence(Qt::CTRL | Qt::Key_End));
+        QCOMPARE(c->position()->text(), QStringLiteral("3"));
+        c->checkLoaded(3);
+        press(QKeySequence(Qt::Key_PageUp));
+        QCOMPARE(c->position()->text(), QStringLiteral("2"));
+        c->checkLoaded(2);
+        press(QKeySequence(Qt::CTRL | Qt::Key_Home));
+        QCOMPARE(c->position()->text(), QStringLiteral("1"));
+        c->checkLoaded(1);
+        press(QKeySequence(Qt::Key_PageDown));
+        QCOMPARE(c->position()->text(), QStringLiteral("2"));
+        c->checkLoaded(2);
+        QVERIFY(messages.shown.isEmpty());
+
+        press(QKeySequence(Qt::CTRL | Qt::Key_D));
+        QCOMPARE(messages.lastText(), kDuplicated);
+        QCOMPARE(c->position()->text(), QString());
+        c->position()->setText(QStringLiteral("2"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(c->position()->text(), QString());
+        QCOMPARE(qobject_cast<QLineEdit*>(c->firstField())->text(), QString());
+
+        press(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!c->window()->isVisible());
+        QVERIFY(frmAvvio()->isVisible());
+        QCOMPARE(c->archiveSize(), qint64(3) * c->recordSize());
+    }
+
+    // A command that is not there for the user has no keys either: hidden
+    // or disabled, its keys do nothing; shown and enabled again, they work.
+    void keysOfAnUnavailableCommandDoNothing_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("hidden");
+        for (const QString& card : {kLesson, kMember}) {
+            cardRow(card, "find hidden") << "cmdTrova" << QKeySequence(Qt::CTRL | Qt::Key_F) << true;
+            cardRow(card, "save disabled") << "cmdSalva" << QKeySequence(Qt::CTRL | Qt::Key_S) << false;
+        }
+    }
+    void keysOfAnUnavailableCommandDoNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, hidden);
+        if (!openCard())
+            return;
+        MessageRecorder messages;
+        int dialogs = 0;
+        ModalAnswerer answer([&](QDialog*) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        });
+        c->fillValid();
+        QAbstractButton* button = this->command(command);
+        if (hidden)
+            button->hide();
+        else
+            button->setEnabled(false);
+        c->firstField()->setFocus();
+        QTest::keySequence(c->firstField(), keys);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(messages.shown.isEmpty());
+        c->checkArchiveAsOpened();
+        button->show();
+        button->setEnabled(true);
+        QTest::keySequence(c->firstField(), keys);
+        QCOMPARE(dialogs + messages.shown.size(), 1);
+    }
+
+    // Tab reaches every command, Enter or Space presses the one that has the
+    // focus, and a click presses a command without taking the focus.
+    void commandsFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("card");
+        cardRow(kLesson, "lesson card");
+        cardRow(kMember, "member card");
+    }
+    void commandsFromTheKeyboard()
+    {
+        if (!openCard())
+            return;
+        // Tab stops at every command, and moves on from it (a date field
+        // would open its picker on Tab: the walk goes from command to command).
+        QStringList unreachable;
+        for (QAbstractButton* button : c->window()->findChildren<QAbstractButton*>()) {
+            if (button->objectName().startsWith(QLatin1String("cmd")) && button->isVisibleTo(c->window())
+                && button->focusPolicy() != Qt::TabFocus)
+                unreachable.append(button->objectName());
+        }
+        QCOMPARE(unreachable, QStringList());
+        QAbstractButton* first = command(QStringLiteral("cmdNuovo"));
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        QStringList dialogs;
+        ModalAnswerer answer([&](QDialog* dialog) {
+            dialogs.append(dialog->objectName());
+            return int(QDialog::Rejected);
+        });
+        QAbstractButton* find = command(QStringLiteral("cmdTrova"));
+        find->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(find, Qt::Key_Return);
+        QTest::keyClick(find, Qt::Key_Space);
+        QCOMPARE(dialogs.size(), 2);
+
+        c->firstField()->setFocus();
+        QTest::mouseClick(find, Qt::LeftButton);
+        QCOMPARE(dialogs.size(), 3);
+        QCOMPARE(QApplication::focusWidget(), c->firstField());
     }
 
     void hiddenFocusButtonTrimsTheFirstField_data()

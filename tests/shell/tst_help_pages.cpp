@@ -15,6 +15,7 @@ const QStringList kLessonsOpenings = {
     QStringLiteral("La casella Confermata va spuntata"),
     QStringLiteral("Appositi pulsanti consentono di visualizzare l'anteprima"),
     QStringLiteral("E' inoltre possibile esportare le schede del corso in un foglio di Excel"),
+    QStringLiteral("Ogni comando della scheda si può dare anche dalla tastiera: Ctrl+N nuova scheda"),
 };
 const QStringList kMembersOpenings = {
     QStringLiteral("L'app Archivio Iscritti è uno schedario"),
@@ -29,6 +30,7 @@ const QStringList kMembersOpenings = {
     QStringLiteral("Il pulsante contraddistinto dall'icona dell'orologio"),
     QStringLiteral("La funzione Allega file consente di abbinare a ciascun iscritto fino a tre file"),
     QStringLiteral("La scheda di ogni singolo abbonato può essere visualizzata in anteprima"),
+    QStringLiteral("Ogni comando della scheda si può dare anche dalla tastiera: Ctrl+N nuova scheda"),
 };
 const QStringList kCoursesOpenings = {
     QStringLiteral("La schermata di partenza del software dà accesso a due ambienti di lavoro complementari"),
@@ -38,6 +40,7 @@ const QStringList kCoursesOpenings = {
     QStringLiteral("Una volta indicato il nome del corso nell'apposita casella di testo"),
     QStringLiteral("L'icona del cestino consente di eliminare il corso selezionato."),
     QStringLiteral("Una volta al giorno, dopo l'accesso con la password, il programma fa da sé una copia di sicurezza"),
+    QStringLiteral("Anche la schermata di partenza e l'elenco dei corsi si usano dalla tastiera."),
 };
 
 const QString kLessonExport1 = QStringLiteral(
@@ -111,8 +114,9 @@ private Q_SLOTS:
         QCOMPARE(helpParagraphs(HelpPage::MemberExport),
                  (QStringList{kMemberExport1, exportParagraph2(QStringLiteral("tutte le schede")), kExport3}));
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        QCOMPARE(overview.at(31), kNetwork);
-        QCOMPARE(overview.at(33), kPassword);
+        // Counted from the end: the three pages before them grow.
+        QCOMPARE(overview.at(overview.size() - 4), kNetwork);
+        QCOMPARE(overview.at(overview.size() - 2), kPassword);
     }
 
     void overviewHoldsTheThreePagesWhole()

@@ -97,29 +97,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("launcher") << "frmAvvio"
                                   << "imgGuida"
-                                  << "Uno sguardo a Zefirano" << 35
+                                  << "Uno sguardo a Zefirano" << 38
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori"
                                      << "cmdGuida"
-                                     << "App Archivio Iscritti" << 12
+                                     << "App Archivio Iscritti" << 13
                                      << "L'app Archivio Iscritti è uno schedario"
-                                     << "La scheda di ogni singolo abbonato può essere visualizzata in anteprima";
+                                     << "Ogni comando della scheda si può dare anche dalla tastiera";
         QTest::newRow("lesson card") << "frmCorsi"
                                      << "cmdGuida"
-                                     << "App Prenotazione Lezioni" << 10
+                                     << "App Prenotazione Lezioni" << 11
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
-                                     << "E' inoltre possibile esportare le schede del corso in un foglio di Excel";
+                                     << "Ogni comando della scheda si può dare anche dalla tastiera";
         QTest::newRow("course creation") << "frmCreaCatalogo"
                                          << "imgGuida"
-                                         << "Creazione e apertura archivi" << 7
+                                         << "Creazione e apertura archivi" << 8
                                          << "La schermata di partenza del software dà accesso"
-                                         << "Una volta al giorno, dopo l'accesso con la password";
+                                         << "Anche la schermata di partenza e l'elenco dei corsi si usano dalla tastiera";
         QTest::newRow("course list") << "frmApriCatalogo"
                                      << "imgGuida"
-                                     << "Creazione e apertura archivi" << 7
+                                     << "Creazione e apertura archivi" << 8
                                      << "La schermata di partenza del software dà accesso"
-                                     << "Una volta al giorno, dopo l'accesso con la password";
+                                     << "Anche la schermata di partenza e l'elenco dei corsi si usano dalla tastiera";
         QTest::newRow("lesson export") << "frmExpCorso"
                                        << "cmdGuida"
                                        << "Esportazione archivio lezioni in Microsoft Excel" << 3

@@ -31,6 +31,7 @@
 #include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/PrerenderedPicture.h"
+#include "shell/Resources.h"
 #include "shell/Screens.h"
 #include "shell/Splash.h"
 #include "storage/PasswordFile.h"
@@ -53,6 +54,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QAccessible>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -78,6 +85,29 @@ bool endsTheProgram(std::function<void()> action)
 }
 
 const QDate kFixedToday(2026, 5, 20);
+
+// The relative luminance of a colour, as the contrast rules of WCAG 2.1 define it.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A control laid out by a window, not a part Qt builds inside a control of
+// its own (a calendar's buttons, a scroll area's viewport).
+bool laidOut(const QWidget* control)
+{
+    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+}
 
 // A window of the program as its caller has it: a screen of the window set,
 // or a dialog built afresh, owned here, with the login as its owner.
@@ -553,6 +583,7 @@ private Q_SLOTS:
         QTest::newRow("login close box") << "login close";
         QTest::newRow("launcher exit icon") << "icon";
         QTest::newRow("launcher close box") << "close";
+        QTest::newRow("launcher Escape") << "escape";
     }
     void programEnds()
     {
@@ -566,6 +597,10 @@ private Q_SLOTS:
                 frmPassword()->close();
             else if (how == QLatin1String("icon"))
                 ui<QToolButton>(frmAvvio(), "imgEsci")->click();
+            else if (how == QLatin1String("escape")) {
+                QApplication::setActiveWindow(frmAvvio());
+                QTest::keyClick(frmAvvio(), Qt::Key_Escape);
+            }
             else
                 frmAvvio()->close();
         }));
@@ -825,6 +860,227 @@ private Q_SLOTS:
         QVERIFY2(buttons > 0, "the walk met no push button at all");
         defaults.removeDuplicates();
         QCOMPARE(defaults, QStringList());
+    }
+
+    // A screen reader can name every control a user can reach with Tab and
+    // every picture button: by its hint, its caption or its caption label.
+    void everyControlHasAnAccessibleName()
+    {
+        MessageRecorder messages;
+        ModalAnswerer noFurtherDialogs([](QDialog*) { return int(QDialog::Rejected); });
+        QStringList unnamed;
+        int named = 0;
+        for (const auto& [name, build] : everyWindow()) {
+            const BuiltWindow built = build();
+            for (QWidget* control : built.window->findChildren<QWidget*>()) {
+                if (control->window() != built.window || !laidOut(control) || !control->isVisibleTo(built.window))
+                    continue;
+                const bool reachable = control->focusPolicy() & Qt::TabFocus;
+                if (!reachable && !qobject_cast<QAbstractButton*>(control))
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                if (accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty())
+                    ++named;
+                else
+                    unnamed.append(name + QLatin1Char('.') + control->objectName());
+            }
+        }
+        QVERIFY2(named > 100, qPrintable(QString::number(named)));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    }
+
+    // The ring drawn round the focused button stands out (3:1 at least)
+    // against white and against the windows' blue, and is drawn: the
+    // borderless rule of the picture buttons does not hide it.
+    void focusRingIsSeen()
+    {
+        static const QRegularExpression ringRule(QStringLiteral(":focus\\s*\\{[^}]*border:\\s*(\\d+)px solid (#[0-9A-Fa-f]{6})"));
+        QList<QColor> rings;
+        for (const QRegularExpressionMatch& rule : ringRule.globalMatch(pictureButtonStyle())) {
+            QCOMPARE(rule.captured(1).toInt(), 2);
+            rings.append(QColor(rule.captured(2)));
+        }
+        QVERIFY(!rings.isEmpty());
+        for (const QColor& ring : rings) {
+            QVERIFY2(contrast(ring, Qt::white) >= 3.0, qPrintable(ring.name()));
+            QVERIFY2(contrast(ring, QColor(0x42, 0x7A, 0xA8)) >= 3.0, qPrintable(ring.name()));
+        }
+
+        // The left edge of a button, half-way down, with and without the focus.
+        const auto edge = [](QAbstractButton* button) {
+            return QColor(button->grab().toImage().pixel(0, button->height() / 2));
+        };
+        auto* push = ui<QPushButton>(frmPassword(), "cmdEsci");
+        ui<QLineEdit>(frmPassword(), "txtPassword")->setFocus(Qt::TabFocusReason);
+        QVERIFY(edge(push) != rings.first());
+        push->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edge(push), rings.first());
+
+        login(QStringLiteral("primoingressok"));
+        QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        for (const char* name : {"btnApp01", "imgApp02", "imgEsci"}) {
+            auto* button = ui<QToolButton>(frmAvvio(), name);
+            ui<QToolButton>(frmAvvio(), "imgInfo")->setFocus(Qt::TabFocusReason);
+            QVERIFY2(edge(button) != rings.first(), name);
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY2(edge(button) == rings.first(), name);
+        }
+    }
+
+    // Escape runs a window's closing command, so that the window goes as
+    // after a click on it; a dialog without one is cancelled.
+    void escapeClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("launcherBack");
+        QTest::newRow("body-mass index: Chiudi, not Annulla") << "frmImc" << false;
+        QTest::newRow("member search") << "frmTrovaTiratori" << false;
+        QTest::newRow("attachments") << "frmAllegaCartella" << false;
+        QTest::newRow("photo zoom, no command") << "frmZoom" << false;
+        QTest::newRow("help") << "frmGuida" << false;
+        QTest::newRow("course list") << "frmApriCatalogo" << true;
+        QTest::newRow("course creation") << "frmCreaCatalogo" << true;
+    }
+    void escapeClosesTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, launcherBack);
+        MessageRecorder messages;
+        const auto found = std::find_if(everyWindow().begin(), everyWindow().end(),
+                                        [&](const auto& entry) { return entry.first == window; });
+        QVERIFY(found != everyWindow().end());
+        const BuiltWindow built = found->second();
+        showScreen(built.window);
+        // Offscreen, a dialog over a shown window is not made active by itself.
+        QApplication::setActiveWindow(built.window);
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == built.window; }));
+        auto* imcWeight = window == QLatin1String("frmImc") ? ui<QLineEdit>(built.window, "txtPeso") : nullptr;
+        if (imcWeight)
+            imcWeight->setText(QStringLiteral("70"));
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : built.window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!built.window->isVisible());
+        QCOMPARE(frmAvvio()->isVisible(), launcherBack);
+        // The closing command ends a dialog its own way; without one, it is cancelled.
+        if (window == QLatin1String("frmZoom"))
+            QCOMPARE(qobject_cast<QDialog*>(built.window)->result(), int(QDialog::Rejected));
+        if (imcWeight)
+            QCOMPARE(imcWeight->text(), QStringLiteral("70"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // From the login to a member card and to a course's lesson card with the
+    // keyboard alone: Tab and the arrows walk the launcher in reading order,
+    // Enter opens what has the focus, Alt and a caption's underlined letter
+    // open it directly, Enter in the course list opens the selected course.
+    void launcherAndCourseListByKeyboard()
+    {
+        MessageRecorder messages;
+        QFile course(m_program->folder.path(QStringLiteral("Yoga.gym")));
+        QVERIFY(course.open(QIODevice::WriteOnly));
+        course.close();
+        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
+                            Qt::Key(key), modifiers);
+        };
+
+        QTest::keyClicks(ui<QLineEdit>(frmPassword(), "txtPassword"), QStringLiteral("primoingressok"));
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        const QStringList readingOrder = QStringLiteral("imgInfo imgGuida imgApp01 imgApp02 imgApp03 btnApp01 btnApp02 "
+                                                        "btnApp03 imgSito imgCrediti imgEsci")
+                                             .split(QLatin1Char(' '));
+        ui<QToolButton>(frmAvvio(), "imgInfo")->setFocus(Qt::TabFocusReason);
+        QStringList walked{focused()};
+        for (int i = 1; i < readingOrder.size(); ++i) {
+            press(Qt::Key_Tab);
+            walked.append(focused());
+        }
+        QCOMPARE(walked, readingOrder);
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), QStringLiteral("imgCrediti"));
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("imgSito"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("imgEsci"));
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("btnApp02"));
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("btnApp01"));
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(frmTiratori()));
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmTiratori()});
+        press(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmAvvio()});
+        press(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(frmTiratori()));
+        press(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        press(Qt::Key_C, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(frmCreaCatalogo()));
+        press(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(frmAvvio()));
+        {
+            QStringList dialogs;
+            ModalAnswerer help([&](QDialog* dialog) {
+                dialogs.append(dialog->objectName());
+                return int(QDialog::Rejected);
+            });
+            press(Qt::Key_F1);
+            QCOMPARE(dialogs, QStringList{QStringLiteral("frmGuida")});
+        }
+
+        // The course list: Tab reaches its buttons and the list, which makes
+        // its first course the current one; Space selects it, Enter opens it.
+        press(Qt::Key_P, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(frmApriCatalogo()));
+        QStringList reached;
+        for (int i = 0; i < 8 && !reached.contains(QStringLiteral("lstFiles")); ++i) {
+            press(Qt::Key_Tab);
+            reached.append(focused());
+        }
+        QVERIFY2(reached.contains(QStringLiteral("lstFiles")), qPrintable(reached.join(QLatin1Char(' '))));
+        for (int i = 0; i < 8; ++i) {
+            press(Qt::Key_Tab);
+            reached.append(focused());
+        }
+        for (const char* button : {"btnApri", "btnElimina", "btnAnnulla", "imgGuida"})
+            QVERIFY2(reached.contains(QLatin1String(button)), button);
+        ui<QListWidget>(frmApriCatalogo(), "lstFiles")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QCOMPARE(messages.shown.size(), 1);  // nothing selected yet: the button's warning
+        press(Qt::Key_Space);
+        QCOMPARE(ui<QListWidget>(frmApriCatalogo(), "lstFiles")->selectedItems().size(), 1);
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(frmCorsi()));
+        QCOMPARE(visibleWindows(), QList<QWidget*>{frmCorsi()});
+        QCOMPARE(ui<QLabel>(frmCorsi(), "lblNome")->text(), QStringLiteral("Yoga"));
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    // Delete in the course list asks the delete button's question.
+    void deleteKeyAsksToDeleteTheSelectedCourse()
+    {
+        MessageRecorder messages;
+        messages.confirmAnswer = false;
+        QFile course(m_program->folder.path(QStringLiteral("Yoga.gym")));
+        QVERIFY(course.open(QIODevice::WriteOnly));
+        course.close();
+        login(QStringLiteral("primoingressok"));
+        ui<QToolButton>(frmAvvio(), "btnApp03")->click();
+        QVERIFY(QTest::qWaitForWindowActive(frmApriCatalogo()));
+        auto* list = ui<QListWidget>(frmApriCatalogo(), "lstFiles");
+        list->setFocus(Qt::TabFocusReason);
+        list->item(0)->setSelected(true);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
+        QVERIFY(messages.lastText().startsWith(QStringLiteral("Si sta per eliminare l'archivio del corso selezionato.")));
+        QVERIFY(course.exists());
     }
 
     // A field with a focus frame goes while it has the focus: it says so
