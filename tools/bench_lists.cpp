@@ -185,7 +185,7 @@ int main(int argc, char* argv[])
                                             std::tuple{"expired cards", LineKind::Member, &M::ScadenzaTessera}}) {
         qsizetype listed = 0;
         const double ms = medianMs(Runs, [&] {
-            listed = expiredMembers(path, kind, M::fieldIndex(field), kToday, QLatin1Char('/')).lines.size();
+            listed = expiredMembers(path, kind, M::fieldIndex(field), ExpiryScope::Expired, kToday, QLatin1Char('/')).lines.size();
         });
         report(what, ms, catMs, QStringLiteral("  (%1 lines)").arg(listed));
     }
