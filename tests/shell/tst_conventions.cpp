@@ -364,6 +364,7 @@ private Q_SLOTS:
         QTest::newRow("information, Cancel") << int(MessageKind::Information) << int(QMessageBox::Information) << okCancel << int(QMessageBox::Cancel) << true;
         QTest::newRow("confirmation, No") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::No) << false;
         QTest::newRow("confirmation, Yes") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << true;
+        QTest::newRow("confirmation with default No, Yes") << int(MessageKind::ConfirmationDefaultNo) << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << true;
         QTest::newRow("plain") << int(MessageKind::Plain) << int(QMessageBox::Information) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << true;
     }
     void messageBoxes()
@@ -388,9 +389,21 @@ private Q_SLOTS:
         case MessageKind::Information: showInformation(text); break;
         case MessageKind::Confirmation: result = askConfirmation(text); break;
         case MessageKind::Plain: showPlainMessage(text); break;
+        case MessageKind::ConfirmationDefaultNo: result = askConfirmationDefaultNo(text); break;
         }
         QCOMPARE(seenText, text);
         QCOMPARE(result, answer);
+    }
+
+    // The question that guards a step to be taken only on purpose has No
+    // as its default button: Enter answers No.
+    void confirmationDefaultNoAnswersNoToEnter()
+    {
+        onNextMessageBox([](QMessageBox* box) {
+            QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!askConfirmationDefaultNo(QStringLiteral("Aggiungere?")));
     }
 
     void confirmationClosedWithEscapeCountsAsNo()
