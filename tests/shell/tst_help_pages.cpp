@@ -8,6 +8,7 @@ const QStringList kLessonsOpenings = {
     QStringLiteral("L'app Prenotazione Lezioni va utilizzata come un'agenda"),
     QStringLiteral("Per compilare la scheda di una nuova lezione, bisogna fare clic sul pulsante Nuovo"),
     QStringLiteral("La compilazione dell'elenco dei partecipanti può essere velocizzata"),
+    QStringLiteral("Quando si importa un partecipante il cui certificato medico risulta scaduto"),
     QStringLiteral("I dati da indicare in ciascuna scheda riguardano il tipo di lezione"),
     QStringLiteral("Il pulsante Duplica (icona di due fogli bianchi)"),
     QStringLiteral("Il pulsante Trova consente di effettuare ricerche"),
@@ -111,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(helpParagraphs(HelpPage::MemberExport),
                  (QStringList{kMemberExport1, exportParagraph2(QStringLiteral("tutte le schede")), kExport3}));
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        QCOMPARE(overview.at(31), kNetwork);
-        QCOMPARE(overview.at(33), kPassword);
+        QCOMPARE(overview.at(32), kNetwork);
+        QCOMPARE(overview.at(34), kPassword);
     }
 
     void overviewHoldsTheThreePagesWhole()

@@ -107,7 +107,7 @@ private Q_SLOTS:
                                      << "La scheda di ogni singolo abbonato può essere visualizzata in anteprima";
         QTest::newRow("lesson card") << "frmCorsi"
                                      << "cmdGuida"
-                                     << "App Prenotazione Lezioni" << 10
+                                     << "App Prenotazione Lezioni" << 11
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
                                      << "E' inoltre possibile esportare le schede del corso in un foglio di Excel";
         QTest::newRow("course creation") << "frmCreaCatalogo"
