@@ -85,7 +85,8 @@ private Q_SLOTS:
                                   << QStringList{QStringLiteral("Zefirano è un software rivolto a centri fitness, "
                                                                 "associazioni sportive dilettantistiche e palestre di ogni genere")}
                                          + kMembersOpenings + kCoursesOpenings + kLessonsOpenings
-                                         + QStringList{QStringLiteral("Zefirano è fortemente integrato con Excel"), kNetwork,
+                                         + QStringList{QStringLiteral("Sotto i tre riquadri della finestra principale, una striscia riassume le scadenze"),
+                                                       QStringLiteral("Zefirano è fortemente integrato con Excel"), kNetwork,
                                                        QStringLiteral("Zefirano può essere utilizzato anche su chiavetta USB."),
                                                        kPassword, QStringLiteral("Zefirano è quindi lo strumento ideale")};
     }
@@ -112,14 +113,14 @@ private Q_SLOTS:
         QCOMPARE(helpParagraphs(HelpPage::MemberExport),
                  (QStringList{kMemberExport1, exportParagraph2(QStringLiteral("tutte le schede")), kExport3}));
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        QCOMPARE(overview.at(32), kNetwork);
-        QCOMPARE(overview.at(34), kPassword);
+        QCOMPARE(overview.at(33), kNetwork);
+        QCOMPARE(overview.at(35), kPassword);
     }
 
     void overviewHoldsTheThreePagesWhole()
     {
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        const QStringList shown = overview.mid(1, overview.size() - 6);
+        const QStringList shown = overview.mid(1, overview.size() - 7);
         QCOMPARE(shown, helpParagraphs(HelpPage::Members) + helpParagraphs(HelpPage::Courses) + helpParagraphs(HelpPage::Lessons));
         // Reused, not copied: the overview's index names the three pages.
         QList<HelpPage> reused;

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("launcher") << "frmAvvio"
                                   << "imgGuida"
-                                  << "Uno sguardo a Zefirano" << 35
+                                  << "Uno sguardo a Zefirano" << 37
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori"
