@@ -2,13 +2,12 @@
 
 #include "lists/ListScan.h"
 #include "shell/FormatSettings.h"
-#include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
 std::optional<QDate> storedExpiry(QByteArrayView record, int dateField, QChar dateSeparator)
 {
-    return dateFromText(fromAnsi(TSchedaIscritto::storedText(record, dateField)), dateSeparator);
+    return dateFromAnsiText(TSchedaIscritto::storedText(record, dateField), dateSeparator);
 }
 
 ExpiryVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator)
