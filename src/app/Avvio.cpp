@@ -130,6 +130,10 @@ void TfrmAvvio::FormShow()
 void TfrmAvvio::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Each return to the launcher counts again: a renewal saved on the member
+    // card, or a new day, changes the counts.
+    if (!event->spontaneous())
+        panScadenze->refresh();
     // Once the launcher is on screen, so that the message stands over it.
     if (!event->spontaneous())
         QTimer::singleShot(0, this, &TfrmAvvio::FormShow);

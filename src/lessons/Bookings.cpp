@@ -1,6 +1,7 @@
 #include "lessons/Bookings.h"
 
 #include "lists/ListScan.h"
+#include "shell/FormatSettings.h"
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
@@ -17,6 +18,29 @@ QString participantsWithEntry(const QString& participants, const QString& entry)
     if (before.isEmpty())
         return entry;
     return before + QStringLiteral("\n\r") + entry;
+}
+
+QString expiredBookingQuestion(const TSchedaIscritto& member, const QDate& lessonDay, const QDate& today,
+                               QChar dateSeparator)
+{
+    const std::optional<QDate> certificate = dateFromText(member.ScadenzaCertificato, dateSeparator);
+    const std::optional<QDate> card = dateFromText(member.ScadenzaTessera, dateSeparator);
+    const bool certificateExpired = certificate && *certificate < lessonDay;
+    const bool cardExpired = card && *card < today;
+    if (!certificateExpired && !cardExpired)
+        return {};
+    const QString name = trimBlanks(member.Nominativo);
+    QString warning;
+    if (certificateExpired && cardExpired) {
+        warning = QStringLiteral("Attenzione: il certificato medico di %1 è scaduto il %2 e la tessera è scaduta il %3.")
+                      .arg(name, dateToText(*certificate, dateSeparator), dateToText(*card, dateSeparator));
+    } else if (certificateExpired) {
+        warning = QStringLiteral("Attenzione: il certificato medico di %1 è scaduto il %2.")
+                      .arg(name, dateToText(*certificate, dateSeparator));
+    } else {
+        warning = QStringLiteral("Attenzione: la tessera di %1 è scaduta il %2.").arg(name, dateToText(*card, dateSeparator));
+    }
+    return warning + QStringLiteral(" Aggiungere comunque il partecipante alla lezione?");
 }
 
 bool awaitsConfirmation(QByteArrayView lessonRecord)

@@ -4,6 +4,8 @@
 #include "storage/SchedaIscritto.h"
 
 #include <QByteArrayView>
+#include <QChar>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,15 @@ QString participantEntry(const TSchedaIscritto& member);
 // alone when the list was empty. Read back as lines, the entry stands after
 // one empty line.
 QString participantsWithEntry(const QString& participants, const QString& entry);
+
+// The question asked before booking `member` into a lesson held on
+// `lessonDay` (today, for a lesson with no date yet): whether to add the
+// participant anyway when the medical certificate expires before that day,
+// or the membership card has expired by today; both in one question when
+// both. Empty when neither has, and for a date that does not read, which
+// the booking passes over as the expiry lists do.
+QString expiredBookingQuestion(const TSchedaIscritto& member, const QDate& lessonDay, const QDate& today,
+                               QChar dateSeparator);
 
 // Whether a lesson record waits for confirmation: its confirmation field,
 // blanks at both ends removed, is exactly "No" (an empty or unknown value is

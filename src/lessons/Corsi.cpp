@@ -224,6 +224,12 @@ void TfrmCorsi::btnImpPartecipantiClick()
     search->setMode(TfrmTrovaTiratori::Mode::ImportParticipant);
     // Only the participants change: the number present and the saved lesson stay as they are.
     search->setOnImportParticipant([this](const TSchedaIscritto& member) {
+        // A lesson with no date yet is taken for today's.
+        const QDate today = ::today();
+        const QDate lessonDay = dateFromText(txtData->text(), systemDateSeparator()).value_or(today);
+        const QString question = expiredBookingQuestion(member, lessonDay, today, systemDateSeparator());
+        if (!question.isEmpty() && !askConfirmationDefaultNo(question))
+            return;
         setBoundText(txtPartecipanti, participantsWithEntry(boundText(txtPartecipanti), participantEntry(member)));
     });
     showModal(search);

@@ -3,12 +3,13 @@
 #include "members/ExpiryListWindow.h"
 #include "ui_CertScaduti.h"
 
-// The members whose medical certificate has expired.
+// The members whose medical certificate has expired, or (scope ExpiringSoon)
+// expires within the notice.
 class TfrmCertScaduti : public ExpiryListWindow<Ui::TfrmCertScaduti> {
 public:
-    explicit TfrmCertScaduti(QWidget* parent = nullptr)
-        : ExpiryListWindow(parent, {&TSchedaIscritto::ScadenzaCertificato, LineKind::Certificate,
-                                    QStringLiteral("Riepilogo certificati medici scaduti")})
+    explicit TfrmCertScaduti(QWidget* parent = nullptr, ExpiryScope scope = ExpiryScope::Expired)
+        : ExpiryListWindow(parent, {&TSchedaIscritto::ScadenzaCertificato, LineKind::Certificate, QStringLiteral("Riepilogo certificati medici scaduti"), QStringLiteral("Certificati in scadenza entro il %1")},
+                           scope)
     {
     }
 

@@ -2,35 +2,50 @@
 
 #include "lists/ListScan.h"
 #include "shell/FormatSettings.h"
-#include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
+std::optional<QDate> storedExpiry(QByteArrayView record, int dateField, QChar dateSeparator)
+{
+    return dateFromAnsiText(TSchedaIscritto::storedText(record, dateField), dateSeparator);
+}
+
 ExpiryVerdict expiryVerdict(QByteArrayView record, int dateField, const QDate& today, QChar dateSeparator)
 {
-    const std::optional<QDate> expiry =
-        dateFromText(fromAnsi(TSchedaIscritto::storedText(record, dateField)), dateSeparator);
+    const std::optional<QDate> expiry = storedExpiry(record, dateField, dateSeparator);
     if (!expiry)
         return ExpiryVerdict::Unreadable;
     return *expiry < today ? ExpiryVerdict::Expired : ExpiryVerdict::NotYet;
 }
 
-ExpiryList expiredMembers(const QString& path, LineKind kind, int dateField, const QDate& today, QChar dateSeparator)
+QDate expiryNoticeEnd(const QDate& today)
 {
+    return today.addDays(kExpiryNoticeDays);
+}
+
+ExpiryStanding expiryStanding(const QDate& expiry, const QDate& today)
+{
+    if (expiry < today)
+        return ExpiryStanding::Expired;
+    return expiry <= expiryNoticeEnd(today) ? ExpiryStanding::ExpiringSoon : ExpiryStanding::Later;
+}
+
+ExpiryList expiredMembers(const QString& path, LineKind kind, int dateField, ExpiryScope scope, const QDate& today,
+                          QChar dateSeparator)
+{
+    const ExpiryStanding listed = scope == ExpiryScope::Expired ? ExpiryStanding::Expired : ExpiryStanding::ExpiringSoon;
     ExpiryList list;
     try {
-        collectLines(path, kind, [&](QByteArrayView member) {
-            switch (expiryVerdict(member, dateField, today, dateSeparator)) {
-            case ExpiryVerdict::Expired:
-                return ListVerdict::List;
-            case ExpiryVerdict::Unreadable:
-                ++list.unreadableDates;
-                break;
-            case ExpiryVerdict::NotYet:
-                break;
-            }
-            return ListVerdict::Skip;
-        }, list.lines);
+        collectLines(
+            path, kind, [&](QByteArrayView member) {
+                const std::optional<QDate> expiry = storedExpiry(member, dateField, dateSeparator);
+                if (!expiry) {
+                    ++list.unreadableDates;
+                    return ListVerdict::Skip;
+                }
+                return expiryStanding(*expiry, today) == listed ? ListVerdict::List : ListVerdict::Skip;
+            },
+            list.lines);
     } catch (const RecordFileError&) {
         // The list shows what was read before the failure, without a message.
     }

@@ -3,12 +3,13 @@
 #include "members/ExpiryListWindow.h"
 #include "ui_TessereScadute.h"
 
-// The members whose membership card has expired.
+// The members whose membership card has expired, or (scope ExpiringSoon)
+// expires within the notice.
 class TfrmTessereScadute : public ExpiryListWindow<Ui::TfrmTessereScadute> {
 public:
-    explicit TfrmTessereScadute(QWidget* parent = nullptr)
-        : ExpiryListWindow(parent, {&TSchedaIscritto::ScadenzaTessera, LineKind::Member,
-                                    QStringLiteral("Riepilogo tessere scadute")})
+    explicit TfrmTessereScadute(QWidget* parent = nullptr, ExpiryScope scope = ExpiryScope::Expired)
+        : ExpiryListWindow(parent, {&TSchedaIscritto::ScadenzaTessera, LineKind::Member, QStringLiteral("Riepilogo tessere scadute"), QStringLiteral("Tessere in scadenza entro il %1")},
+                           scope)
     {
     }
 

@@ -1,5 +1,6 @@
 #include "shell/FormatSettings.h"
 
+#include "storage/Ansi.h"
 #include "storage/Text.h"
 
 #include <QLocale>
@@ -38,28 +39,59 @@ QString dateToText(const QDate& date)
     return dateToText(date, systemDateSeparator());
 }
 
+namespace {
+char16_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
+char16_t codeUnit(char byte)
+{
+    return static_cast<unsigned char>(byte);
+}
+
+// The date in `text`, blanks at both ends already removed: three runs of
+// digits between two separators, of one or two, one or two and four digits.
+// Read in place, since the expiry counts read two dates of every member.
+template <typename Text>
+std::optional<QDate> readDate(Text text, char16_t separator)
+{
+    int fields[3] = {0, 0, 0};
+    int lengths[3] = {0, 0, 0};
+    int field = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = codeUnit(text[i]);
+        if (c == separator) {
+            if (++field > 2)
+                return std::nullopt;
+        } else if (c >= u'0' && c <= u'9') {
+            // Past four digits the field is refused anyway; no overflow.
+            if (++lengths[field] <= 4)
+                fields[field] = fields[field] * 10 + (c - u'0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (field != 2 || lengths[0] < 1 || lengths[0] > 2 || lengths[1] < 1 || lengths[1] > 2 || lengths[2] != 4)
+        return std::nullopt;
+    if (!QDate::isValid(fields[2], fields[1], fields[0]))
+        return std::nullopt;
+    return QDate(fields[2], fields[1], fields[0]);
+}
+}  // namespace
+
 std::optional<QDate> dateFromText(const QString& text, QChar separator)
 {
-    const QStringList parts = trimBlanks(text).split(separator);
-    if (parts.size() != 3)
-        return std::nullopt;
-    const auto number = [](const QString& digits, int minLength, int maxLength) -> std::optional<int> {
-        if (digits.size() < minLength || digits.size() > maxLength)
-            return std::nullopt;
-        int value = 0;
-        for (QChar c : digits) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
-            value = value * 10 + (c.unicode() - u'0');
-        }
-        return value;
-    };
-    const std::optional<int> day = number(parts.at(0), 1, 2);
-    const std::optional<int> month = number(parts.at(1), 1, 2);
-    const std::optional<int> year = number(parts.at(2), 4, 4);
-    if (!day || !month || !year || !QDate::isValid(*year, *month, *day))
-        return std::nullopt;
-    return QDate(*year, *month, *day);
+    const QString trimmed = trimBlanks(text);
+    return readDate(QStringView(trimmed), separator.unicode());
+}
+
+std::optional<QDate> dateFromAnsiText(QByteArrayView text, QChar separator)
+{
+    // Below 0x80 a Windows-1252 byte is the character of the same code; a
+    // separator beyond that is read as text.
+    if (separator.unicode() >= 0x80)
+        return dateFromText(fromAnsi(text), separator);
+    return readDate(trimBlankBytes(text), separator.unicode());
 }
 
 std::optional<double> readDecimalComma(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -26,6 +27,9 @@ QString dateToText(const QDate& date);
 // one or two digits, the year of four. Nothing for any other text or for a
 // day the calendar does not have.
 std::optional<QDate> dateFromText(const QString& text, QChar separator);
+// The same for a date as a record holds it, in Windows-1252, read without
+// decoding it first.
+std::optional<QDate> dateFromAnsiText(QByteArrayView text, QChar separator);
 
 constexpr QChar kDecimalSeparator = QLatin1Char(',');
 

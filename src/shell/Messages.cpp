@@ -33,6 +33,9 @@ bool showBox(MessageKind kind, const QString& text)
     case MessageKind::Confirmation:
         return QMessageBox::question(activeParent(), title, text, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::No;
+    case MessageKind::ConfirmationDefaultNo:
+        return QMessageBox::question(activeParent(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::No;
     case MessageKind::Plain:
         QMessageBox::information(activeParent(), title, text, QMessageBox::Ok);
         return true;
@@ -45,6 +48,7 @@ void showWarning(const QString& text) { showBox(MessageKind::Warning, text); }
 void showError(const QString& text) { showBox(MessageKind::Error, text); }
 void showInformation(const QString& text) { showBox(MessageKind::Information, text); }
 bool askConfirmation(const QString& text) { return showBox(MessageKind::Confirmation, text); }
+bool askConfirmationDefaultNo(const QString& text) { return showBox(MessageKind::ConfirmationDefaultNo, text); }
 void showPlainMessage(const QString& text) { showBox(MessageKind::Plain, text); }
 
 void setMessageHandler(MessageHandler h)

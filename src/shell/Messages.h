@@ -4,8 +4,14 @@
 
 #include <functional>
 
-// The five kinds of message box the program shows.
-enum class MessageKind { Warning, Error, Information, Confirmation, Plain };
+// The kinds of message box the program shows: the five of every screen, and
+// the confirmation question whose default answer is No.
+enum class MessageKind { Warning,
+                         Error,
+                         Information,
+                         Confirmation,
+                         Plain,
+                         ConfirmationDefaultNo };
 
 // Warning, error and information boxes have OK and Cancel, both of which only
 // close the box.
@@ -15,6 +21,9 @@ void showInformation(const QString& text);
 // Yes and No. Escape answers No: a question that guards a deletion must
 // never be taken as Yes by a key meant to back out.
 bool askConfirmation(const QString& text);
+// The same question with No as its default button, for a step the user
+// should take only on purpose: Enter, like Escape, answers No.
+bool askConfirmationDefaultNo(const QString& text);
 // The platform's simple box with OK.
 void showPlainMessage(const QString& text);
 

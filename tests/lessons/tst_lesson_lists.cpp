@@ -350,6 +350,82 @@ private Q_SLOTS:
         importMember(0);
         QCOMPARE(ui<QPlainTextEdit>(card, "txtPartecipanti")->toPlainText(), QStringLiteral("Verdi Ugo\n\nRossi Anna (cel. 333)"));
     }
+
+    // Today is 15/06/2025. The certificate is judged on the lesson's day
+    // (today for a lesson with no date yet), the card on today.
+    void bookingAsksAboutExpiredDates_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("cardExpiry");
+        QTest::addColumn<QString>("lessonDay");
+        QTest::addColumn<QString>("question");  // empty: none asked
+        const QString valid = QStringLiteral("31/12/2025");
+        const QString tail = QStringLiteral(" Aggiungere comunque il partecipante alla lezione?");
+        QTest::newRow("certificate valid today, expired on the lesson's day")
+            << "20/06/2025" << valid << "21/06/2025"
+            << QStringLiteral("Attenzione: il certificato medico di Rossi Anna è scaduto il 20/06/2025.") + tail;
+        QTest::newRow("certificate expired since, valid on the lesson's day")
+            << "10/06/2025" << valid << "05/06/2025" << QString();
+        QTest::newRow("certificate expiring on the lesson's day") << "21/06/2025" << valid << "21/06/2025" << QString();
+        QTest::newRow("no lesson date, certificate expired yesterday")
+            << "14/06/2025" << valid << ""
+            << QStringLiteral("Attenzione: il certificato medico di Rossi Anna è scaduto il 14/06/2025.") + tail;
+        QTest::newRow("no lesson date, certificate expiring today") << "15/06/2025" << valid << "" << QString();
+        QTest::newRow("card expired") << valid << "14/06/2025"
+                                      << "20/06/2025"
+                                      << QStringLiteral("Attenzione: la tessera di Rossi Anna è scaduta il 14/06/2025.") + tail;
+        QTest::newRow("card expiring before the lesson, valid today") << valid << "16/06/2025"
+                                                                      << "20/06/2025" << QString();
+        QTest::newRow("both")
+            << "01/06/2025"
+            << "02/06/2025"
+            << "20/06/2025"
+            << QStringLiteral("Attenzione: il certificato medico di Rossi Anna è scaduto il 01/06/2025 e la tessera è "
+                              "scaduta il 02/06/2025.")
+                + tail;
+        QTest::newRow("dates that do not read") << ""
+                                                << "31/02/2025"
+                                                << "20/06/2025" << QString();
+        QTest::newRow("a certificate that does not read, a valid card") << "giugno" << valid << "20/06/2025" << QString();
+    }
+    void bookingAsksAboutExpiredDates()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(QString, cardExpiry);
+        QFETCH(QString, lessonDay);
+        QFETCH(QString, question);
+        {
+            QFile file(memberArchivePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            TSchedaIscritto m;
+            m.Nominativo = QStringLiteral("Rossi Anna");
+            m.Cellulare = QStringLiteral("333");
+            m.ScadenzaCertificato = certificate;
+            m.ScadenzaTessera = cardExpiry;
+            file.write(m.toBytes());
+        }
+        ui<QLineEdit>(card, "txtData")->setText(lessonDay);
+        auto* participants = ui<QPlainTextEdit>(card, "txtPartecipanti");
+        participants->setPlainText(QStringLiteral("Verdi Ugo"));
+        const QString booked = QStringLiteral("Verdi Ugo\n\nRossi Anna (cel. 333)");
+
+        for (const bool yes : {false, true}) {
+            MessageRecorder messages;
+            messages.confirmAnswer = yes;
+            importMember(0);
+            if (question.isEmpty()) {
+                QVERIFY(messages.shown.isEmpty());
+                QCOMPARE(participants->toPlainText(), booked);
+                return;
+            }
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.lastKind(), MessageKind::ConfirmationDefaultNo);
+            QCOMPARE(messages.lastText(), question);
+            // No leaves the participants as they were; Yes books as ever.
+            QCOMPARE(participants->toPlainText(), yes ? booked : QStringLiteral("Verdi Ugo"));
+        }
+        QCOMPARE(QFileInfo(courseFile()).size(), 0);
+    }
 };
 
 QTEST_MAIN(TestLessonLists)

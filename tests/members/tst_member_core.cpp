@@ -1,5 +1,6 @@
 #include "members/Attachments.h"
 #include "members/ExpiredMembers.h"
+#include "members/ExpiryCounts.h"
 #include "members/FeeText.h"
 #include "members/MemberFiles.h"
 #include "storage/SchedaIscritto.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtTest>
 
@@ -17,6 +19,7 @@
 static_assert(std::is_same_v<decltype(ExpiryList::unreadableDates), qint64>);
 
 Q_DECLARE_METATYPE(ExpiryVerdict)
+Q_DECLARE_METATYPE(ExpiryStanding)
 
 namespace {
 QStringList texts(std::initializer_list<const char*> words)
@@ -56,6 +59,111 @@ private Q_SLOTS:
                 ++index;
             QCOMPARE(expiryVerdict(m.toBytes(), index, QDate(2025, 6, 15), QLatin1Char('/')), verdict);
         }
+    }
+
+    // The notice is kExpiryNoticeDays long: from today to thirty days on,
+    // both included, across a month end and a leap day.
+    void expiryStandingAroundToday_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<ExpiryStanding>("standing");
+        const QDate today(2025, 6, 15);
+        QTest::newRow("yesterday") << today << QDate(2025, 6, 14) << ExpiryStanding::Expired;
+        QTest::newRow("today") << today << today << ExpiryStanding::ExpiringSoon;
+        QTest::newRow("tomorrow") << today << QDate(2025, 6, 16) << ExpiryStanding::ExpiringSoon;
+        QTest::newRow("30 days ahead") << today << QDate(2025, 7, 15) << ExpiryStanding::ExpiringSoon;
+        QTest::newRow("31 days ahead") << today << QDate(2025, 7, 16) << ExpiryStanding::Later;
+        QTest::newRow("29 February, 30 days ahead") << QDate(2024, 1, 30) << QDate(2024, 2, 29) << ExpiryStanding::ExpiringSoon;
+        QTest::newRow("1 March, 31 days ahead") << QDate(2024, 1, 30) << QDate(2024, 3, 1) << ExpiryStanding::Later;
+        QTest::newRow("today 29 February, yesterday") << QDate(2024, 2, 29) << QDate(2024, 2, 28) << ExpiryStanding::Expired;
+        QTest::newRow("today 29 February, 30 days ahead") << QDate(2024, 2, 29) << QDate(2024, 3, 30) << ExpiryStanding::ExpiringSoon;
+        QTest::newRow("today 29 February, 31 days ahead") << QDate(2024, 2, 29) << QDate(2024, 3, 31) << ExpiryStanding::Later;
+    }
+    void expiryStandingAroundToday()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, expiry);
+        QFETCH(ExpiryStanding, standing);
+        QCOMPARE(kExpiryNoticeDays, 30);
+        QCOMPARE(expiryStanding(expiry, today), standing);
+    }
+
+    // Each member's certificate and card dates, counted at 15/06/2025.
+    void expiryCounts_data()
+    {
+        QTest::addColumn<QStringList>("certificates");
+        QTest::addColumn<QStringList>("cards");
+        QTest::addColumn<QList<qint64>>("counts");  // certificates expired, expiring; cards expired, expiring
+        QTest::newRow("empty archive") << QStringList() << QStringList() << QList<qint64>{0, 0, 0, 0};
+        QTest::newRow("around today")
+            << texts({"14/06/2025", "15/06/2025", "15/07/2025", "16/07/2025", "01/01/2020"})
+            << texts({"16/07/2025", "16/07/2025", "14/06/2025", "15/07/2025", "15/06/2025"}) << QList<qint64>{2, 2, 1, 2};
+        QTest::newRow("dates that do not read are counted nowhere")
+            << texts({"", "giugno", "31/02/2025", "29/02/2025", "14/06/2025"})
+            << texts({"14/06/2025", "00/00/0000", "2025-06-14", " ", "30/06/2025"}) << QList<qint64>{1, 0, 1, 1};
+        QTest::newRow("29 February of a leap year") << texts({"29/02/2024"}) << texts({"29/02/2028"}) << QList<qint64>{1, 0, 0, 0};
+    }
+    void expiryCounts()
+    {
+        QFETCH(QStringList, certificates);
+        QFETCH(QStringList, cards);
+        QFETCH(QList<qint64>, counts);
+        TempProgramFolder folder;
+        QFile file(memberArchivePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (qsizetype k = 0; k < certificates.size(); ++k) {
+            TSchedaIscritto member;
+            member.Nominativo = QStringLiteral("Socio %1").arg(k + 1);
+            member.ScadenzaCertificato = certificates.at(k);
+            member.ScadenzaTessera = cards.at(k);
+            file.write(member.toBytes());
+        }
+        // A record cut short at the end is no record.
+        file.write(QByteArray(100, 'x'));
+        file.close();
+        const std::optional<ExpiryCounts> counted = countExpiries(memberArchivePath(), QDate(2025, 6, 15), QLatin1Char('/'));
+        QVERIFY(counted);
+        QCOMPARE((QList<qint64>{counted->certificates.expired, counted->certificates.expiringSoon,
+                                counted->cards.expired, counted->cards.expiringSoon}),
+                 counts);
+    }
+
+    void expiryCountsOfNoArchive()
+    {
+        TempProgramFolder folder;
+        // A missing archive counts nothing, and stays missing.
+        QVERIFY(countExpiries(memberArchivePath(), QDate(2025, 6, 15), QLatin1Char('/')) == ExpiryCounts{});
+        QVERIFY(!QFileInfo::exists(memberArchivePath()));
+        // One that cannot be opened is no count at all.
+        QVERIFY(QDir().mkpath(memberArchivePath()));
+        QVERIFY(!countExpiries(memberArchivePath(), QDate(2025, 6, 15), QLatin1Char('/')));
+    }
+
+    // A count and the list behind it agree, record by record.
+    void expiringSoonList()
+    {
+        using M = TSchedaIscritto;
+        TempProgramFolder folder;
+        QFile file(memberArchivePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QStringList dates = texts({"14/06/2025", "15/06/2025", "", "15/07/2025", "16/07/2025"});
+        for (qsizetype k = 0; k < dates.size(); ++k) {
+            M member;
+            member.Nominativo = QStringLiteral("Socio %1").arg(k + 1);
+            member.ScadenzaCertificato = dates.at(k);
+            file.write(member.toBytes());
+        }
+        file.close();
+        const ExpiryList list = expiredMembers(memberArchivePath(), LineKind::Certificate,
+                                               M::fieldIndex(&M::ScadenzaCertificato), ExpiryScope::ExpiringSoon,
+                                               QDate(2025, 6, 15), QLatin1Char('/'));
+        QStringList names;
+        for (const QString& line : list.lines)
+            names.append(line.left(line.indexOf(QLatin1String("  "))));
+        QCOMPARE(names, texts({"Socio 2", "Socio 4"}));
+        QCOMPARE(list.unreadableDates, qint64(1));
+        QCOMPARE(expiryNoticeEnd(QDate(2025, 6, 15)), QDate(2025, 7, 15));
     }
 
     void expiryListPassesOverDatesThatDoNotRead_data()
@@ -99,7 +207,7 @@ private Q_SLOTS:
             QCOMPARE(file.write(archive), archive.size());
             file.close();
 
-            const ExpiryList list = expiredMembers(memberArchivePath(), kind, M::fieldIndex(field), QDate(2025, 6, 15),
+            const ExpiryList list = expiredMembers(memberArchivePath(), kind, M::fieldIndex(field), ExpiryScope::Expired, QDate(2025, 6, 15),
                                                    QLatin1Char('/'));
             QStringList names;
             for (const QString& line : list.lines.toStringList())

@@ -7,6 +7,7 @@
 #include "shell/Messages.h"
 #include "shell/Misc.h"
 #include "shell/StatusHints.h"
+#include "storage/Ansi.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
@@ -136,14 +137,21 @@ private Q_SLOTS:
         QTest::newRow("letters") << "15/giu/2025" << QChar(u'/') << QDate();
         QTest::newRow("four parts") << "15/06/2025/1" << QChar(u'/') << QDate();
         QTest::newRow("sign") << "+5/06/2025" << QChar(u'/') << QDate();
+        QTest::newRow("five-digit year") << "15/06/20250" << QChar(u'/') << QDate();
+        QTest::newRow("three-digit day") << "015/06/2025" << QChar(u'/') << QDate();
+        QTest::newRow("empty month") << "15//2025" << QChar(u'/') << QDate();
+        QTest::newRow("blank inside") << "15/ 06/2025" << QChar(u'/') << QDate();
+        QTest::newRow("29 February of a leap year") << "29/02/2024" << QChar(u'/') << QDate(2024, 2, 29);
+        QTest::newRow("separator beyond ASCII") << QStringLiteral("15·06·2025") << QChar(u'·') << QDate(2025, 6, 15);
     }
+    // A date as a record holds it reads as its decoded text does.
     void dateFromText()
     {
         QFETCH(QString, text);
         QFETCH(QChar, separator);
         QFETCH(QDate, date);
-        const std::optional<QDate> read = ::dateFromText(text, separator);
-        QCOMPARE(read.value_or(QDate()), date);
+        QCOMPARE(::dateFromText(text, separator).value_or(QDate()), date);
+        QCOMPARE(dateFromAnsiText(toAnsi(text), separator).value_or(QDate()), date);
     }
 
     void formatSettingsUseTheComma()
@@ -364,6 +372,7 @@ private Q_SLOTS:
         QTest::newRow("information, Cancel") << int(MessageKind::Information) << int(QMessageBox::Information) << okCancel << int(QMessageBox::Cancel) << true;
         QTest::newRow("confirmation, No") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::No) << false;
         QTest::newRow("confirmation, Yes") << int(MessageKind::Confirmation) << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << true;
+        QTest::newRow("confirmation with default No, Yes") << int(MessageKind::ConfirmationDefaultNo) << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << true;
         QTest::newRow("plain") << int(MessageKind::Plain) << int(QMessageBox::Information) << int(QMessageBox::Ok) << int(QMessageBox::Ok) << true;
     }
     void messageBoxes()
@@ -388,9 +397,21 @@ private Q_SLOTS:
         case MessageKind::Information: showInformation(text); break;
         case MessageKind::Confirmation: result = askConfirmation(text); break;
         case MessageKind::Plain: showPlainMessage(text); break;
+        case MessageKind::ConfirmationDefaultNo: result = askConfirmationDefaultNo(text); break;
         }
         QCOMPARE(seenText, text);
         QCOMPARE(result, answer);
+    }
+
+    // The question that guards a step to be taken only on purpose has No
+    // as its default button: Enter answers No.
+    void confirmationDefaultNoAnswersNoToEnter()
+    {
+        onNextMessageBox([](QMessageBox* box) {
+            QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!askConfirmationDefaultNo(QStringLiteral("Aggiungere?")));
     }
 
     void confirmationClosedWithEscapeCountsAsNo()

@@ -8,6 +8,7 @@ const QStringList kLessonsOpenings = {
     QStringLiteral("L'app Prenotazione Lezioni va utilizzata come un'agenda"),
     QStringLiteral("Per compilare la scheda di una nuova lezione, bisogna fare clic sul pulsante Nuovo"),
     QStringLiteral("La compilazione dell'elenco dei partecipanti può essere velocizzata"),
+    QStringLiteral("Quando si importa un partecipante il cui certificato medico risulta scaduto"),
     QStringLiteral("I dati da indicare in ciascuna scheda riguardano il tipo di lezione"),
     QStringLiteral("Il pulsante Duplica (icona di due fogli bianchi)"),
     QStringLiteral("Il pulsante Trova consente di effettuare ricerche"),
@@ -87,7 +88,8 @@ private Q_SLOTS:
                                   << QStringList{QStringLiteral("Zefirano è un software rivolto a centri fitness, "
                                                                 "associazioni sportive dilettantistiche e palestre di ogni genere")}
                                          + kMembersOpenings + kCoursesOpenings + kLessonsOpenings
-                                         + QStringList{QStringLiteral("Zefirano è fortemente integrato con Excel"), kNetwork,
+                                         + QStringList{QStringLiteral("Sotto i tre riquadri della finestra principale, una striscia riassume le scadenze"),
+                                                       QStringLiteral("Zefirano è fortemente integrato con Excel"), kNetwork,
                                                        QStringLiteral("Zefirano può essere utilizzato anche su chiavetta USB."),
                                                        kPassword, QStringLiteral("Zefirano è quindi lo strumento ideale")};
     }
@@ -122,7 +124,7 @@ private Q_SLOTS:
     void overviewHoldsTheThreePagesWhole()
     {
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        const QStringList shown = overview.mid(1, overview.size() - 6);
+        const QStringList shown = overview.mid(1, overview.size() - 7);
         QCOMPARE(shown, helpParagraphs(HelpPage::Members) + helpParagraphs(HelpPage::Courses) + helpParagraphs(HelpPage::Lessons));
         // Reused, not copied: the overview's index names the three pages.
         QList<HelpPage> reused;

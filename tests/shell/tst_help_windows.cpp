@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("launcher") << "frmAvvio"
                                   << "imgGuida"
-                                  << "Uno sguardo a Zefirano" << 38
+                                  << "Uno sguardo a Zefirano" << 40
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori"
@@ -107,7 +107,7 @@ private Q_SLOTS:
                                      << "Ogni comando della scheda si può dare anche dalla tastiera";
         QTest::newRow("lesson card") << "frmCorsi"
                                      << "cmdGuida"
-                                     << "App Prenotazione Lezioni" << 11
+                                     << "App Prenotazione Lezioni" << 12
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
                                      << "Ogni comando della scheda si può dare anche dalla tastiera";
         QTest::newRow("course creation") << "frmCreaCatalogo"
