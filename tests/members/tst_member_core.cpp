@@ -159,7 +159,7 @@ private Q_SLOTS:
                                                M::fieldIndex(&M::ScadenzaCertificato), ExpiryScope::ExpiringSoon,
                                                QDate(2025, 6, 15), QLatin1Char('/'));
         QStringList names;
-        for (const QString& line : list.lines)
+        for (const QString& line : list.lines.toStringList())
             names.append(line.left(line.indexOf(QLatin1String("  "))));
         QCOMPARE(names, texts({"Socio 2", "Socio 4"}));
         QCOMPARE(list.unreadableDates, qint64(1));
