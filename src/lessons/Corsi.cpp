@@ -23,6 +23,7 @@
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
 #include "shell/ArchiveMessages.h"
+#include "stats/StatisticheCorso.h"
 #include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
@@ -61,6 +62,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
                                  {
                                    {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
                                    {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare.")},
+                                   {cmdStatistiche, QStringLiteral("Visualizza le statistiche delle presenze al corso.")},
                                    {btnData, QStringLiteral("Inserisci la data odierna.")},
                                    {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti.")},
                                    {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
@@ -82,6 +84,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
         {cmdAvanti, &TfrmCorsi::cmdAvantiClick},
         {cmdUltimo, &TfrmCorsi::cmdUltimoClick},
         {cmdExcel, &TfrmCorsi::cmdExcelClick},
+        {cmdStatistiche, &TfrmCorsi::cmdStatisticheClick},
         {cmdDaConfermare, &TfrmCorsi::cmdDaConfermareClick},
         {cmdGuida, &TfrmCorsi::cmdGuidaClick},
         {cmdEsci, &TfrmCorsi::cmdEsciClick},
@@ -236,6 +239,19 @@ void TfrmCorsi::cmdExcelClick()
     exporter->setCourseFile(courseFile());
     showModal(exporter);
     delete exporter;
+}
+
+void TfrmCorsi::cmdStatisticheClick()
+{
+    auto* stats = new TfrmStatisticheCorso(this);
+    stats->setCourse(courseFile(), lblNome->text().trimmed());
+    // The member card opens once the statistics are closed.
+    std::optional<std::pair<TSchedaIscritto, qint64>> chosen;
+    stats->setOnOpenMember([&chosen](const TSchedaIscritto& member, qint64 position) { chosen.emplace(member, position); });
+    showModal(stats);
+    delete stats;
+    if (chosen && m_openMember)
+        m_openMember(chosen->first, chosen->second);
 }
 
 LessonCardPrint TfrmCorsi::cardToPrint() const
