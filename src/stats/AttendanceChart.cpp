@@ -7,13 +7,23 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QFont>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+QFont axisFont()
+{
+    QFont font;
+    font.setPointSize(7);
+    return font;
+}
+
 // A fresh chart on the view, the old one deleted with it, and the month axis.
 QChart* freshChart(QChartView* view, const std::vector<MonthCount>& months, QBarCategoryAxis** monthAxis)
 {
@@ -24,6 +34,7 @@ QChart* freshChart(QChartView* view, const std::vector<MonthCount>& months, QBar
     auto* axis = new QBarCategoryAxis(chart);
     for (const MonthCount& month : months)
         axis->append(monthLabel(month.month));
+    axis->setLabelsFont(axisFont());
     chart->addAxis(axis, Qt::AlignBottom);
     *monthAxis = axis;
     QChart* old = view->chart();
@@ -32,12 +43,18 @@ QChart* freshChart(QChartView* view, const std::vector<MonthCount>& months, QBar
     return chart;
 }
 
+// An axis from 0 with at most five whole steps, so that counts read as the
+// whole numbers they are.
 QValueAxis* countAxis(QChart* chart, double highest, Qt::Alignment side)
 {
     auto* axis = new QValueAxis(chart);
+    const double step = std::max(1.0, std::ceil(highest / 5.0));
+    axis->setRange(0, step * std::max(1.0, std::ceil(highest / step)));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setRange(0, std::max(1.0, highest));
-    axis->applyNiceNumbers();
+    axis->setLabelsFont(axisFont());
     chart->addAxis(axis, side);
     return axis;
 }
@@ -68,7 +85,6 @@ void showCourseChart(QChartView* view, const CourseStatistics& stats)
     chart->addSeries(average);
     QValueAxis* counts = countAxis(chart, highest, Qt::AlignLeft);
     QValueAxis* averages = countAxis(chart, highestAverage, Qt::AlignRight);
-    averages->setLabelFormat(QStringLiteral("%.1f"));
     bars->attachAxis(months);
     bars->attachAxis(counts);
     average->attachAxis(months);
@@ -95,6 +111,9 @@ void showMemberChart(QChartView* view, const MemberAttendance& attendance)
 
 QImage chartPicture(QChartView* view)
 {
+    // A chart just filled lays out its axes and legend on the next turn of
+    // the event loop; a print that comes first must not find them empty.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QImage picture(view->size() * 2, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);

@@ -15,6 +15,7 @@
 
 #include <QChartView>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -124,6 +125,7 @@ void StatisticsWindowBase::fillTable(QTableWidget* grid, const TextTable& table)
     grid->setColumnCount(int(table.headers.size()));
     grid->setHorizontalHeaderLabels(table.headers);
     grid->setRowCount(int(table.rows.size()));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int row = 0; row < int(table.rows.size()); ++row) {
         for (int column = 0; column < int(table.rows[row].size()); ++column) {
             auto* cell = new QTableWidgetItem(table.rows[row][column]);
