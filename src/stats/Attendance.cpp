@@ -92,13 +92,16 @@ std::optional<QDate> lessonDate(QByteArrayView stored, QChar separator)
 ParticipantLine readParticipantLine(QByteArrayView line)
 {
     ParticipantLine read;
+    // Each '(' found by memchr, then the mark compared there.
     qsizetype mark = -1;
-    for (qsizetype i = 0; i + kCellularMark.size() <= line.size(); ++i) {
-        qsizetype k = 0;
-        while (k < kCellularMark.size() && lowerByte(line[i + k]) == kCellularMark[k])
+    for (qsizetype open = line.indexOf('('); open >= 0; open = line.indexOf('(', open + 1)) {
+        if (open + kCellularMark.size() > line.size())
+            break;
+        qsizetype k = 1;
+        while (k < kCellularMark.size() && lowerByte(line[open + k]) == kCellularMark[k])
             ++k;
         if (k == kCellularMark.size()) {
-            mark = i;
+            mark = open;
             break;
         }
     }
@@ -133,11 +136,19 @@ void forEachParticipantLine(QByteArrayView participants, const std::function<voi
 
 QByteArray comparisonKey(QByteArrayView text)
 {
-    const QByteArrayView trimmed = trimBlankBytes(text);
-    QByteArray key(trimmed.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < trimmed.size(); ++i)
-        key[i] = lowerByte(trimmed[i]);
+    QByteArray key;
+    appendComparisonKey(key, text);
     return key;
+}
+
+void appendComparisonKey(QByteArray& key, QByteArrayView text)
+{
+    const QByteArrayView trimmed = trimBlankBytes(text);
+    const qsizetype start = key.size();
+    key.resize(start + trimmed.size());
+    char* out = key.data() + start;
+    for (qsizetype i = 0; i < trimmed.size(); ++i)
+        out[i] = lowerByte(trimmed[i]);
 }
 
 int peoplePresent(QByteArrayView totalField, QByteArrayView participants)

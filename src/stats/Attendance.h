@@ -62,6 +62,9 @@ void forEachParticipantLine(QByteArrayView participants, const std::function<voi
 // The key a name or a cellular number is compared by: as the searches compare
 // text, the letters A-Z taken as a-z, blanks at both ends left out.
 QByteArray comparisonKey(QByteArrayView text);
+// The same key appended to `key`: counting a course builds its keys in one
+// buffer rather than a new array for each participant line.
+void appendComparisonKey(QByteArray& key, QByteArrayView text);
 
 // The number present at a lesson: its present count when it reads as a whole
 // number (digits, blanks around them), else the number of its participant

@@ -18,10 +18,11 @@ class Groups {
 public:
     void add(QByteArrayView stored, int present)
     {
-        const QByteArray key = comparisonKey(stored);
-        auto found = m_index.constFind(key);
+        m_key.resize(0);
+        appendComparisonKey(m_key, stored);
+        auto found = m_index.constFind(m_key);
         if (found == m_index.constEnd()) {
-            found = m_index.insert(key, m_groups.size());
+            found = m_index.insert(m_key, m_groups.size());
             m_groups.push_back({fromAnsi(trimBlankBytes(stored)), {}});
         }
         m_groups[*found].count.add(present);
@@ -36,17 +37,18 @@ public:
     }
 
 private:
+    QByteArray m_key;  // the buffer each lesson's key is built in
     QHash<QByteArray, qsizetype> m_index;
     std::vector<GroupCount> m_groups;
 };
 
 struct Attendee {
     QByteArray nameKey;
-    QByteArray cellularKey;
     bool hasCellular;
     QByteArray name;  // as the latest line wrote it
     QByteArray cellular;
     QDate last;
+    qsizetype lastLine;  // the line the name and number were taken from
 };
 
 // Everyone named in the period's participant lines, one per name and
@@ -56,25 +58,24 @@ class Attendees {
 public:
     void add(QByteArrayView line, const QDate& date)
     {
-        const ParticipantLine read = readParticipantLine(line);
-        QByteArray key = comparisonKey(read.name);
-        if (key.isEmpty())
+        // The same people come back written the same way: a line seen before
+        // is found as it stands, and only a new one is read and keyed.
+        m_line.resize(0);
+        m_line.append(line);
+        auto seen = m_lines.constFind(m_line);
+        if (seen == m_lines.constEnd())
+            seen = m_lines.insert(m_line, {personNamedBy(line), m_lines.size()});
+        if (seen->person < 0)
             return;
-        key.append('\0');
-        if (read.hasCellular) {
-            key.append('\1');
-            key.append(comparisonKey(read.cellular));
-        }
-        auto found = m_index.constFind(key);
-        if (found == m_index.constEnd()) {
-            found = m_index.insert(key, m_people.size());
-            m_people.push_back({comparisonKey(read.name), comparisonKey(read.cellular), read.hasCellular, {}, {}, {}});
-        }
-        Attendee& person = m_people[*found];
+        Attendee& person = m_people[seen->person];
         if (!person.last.isValid() || date >= person.last) {
             person.last = date;
-            person.name = read.name.toByteArray();
-            person.cellular = read.cellular.toByteArray();
+            if (person.lastLine != seen->id) {
+                person.lastLine = seen->id;
+                const ParticipantLine read = readParticipantLine(line);
+                person.name = read.name.toByteArray();
+                person.cellular = read.cellular.toByteArray();
+            }
         }
     }
 
@@ -94,6 +95,36 @@ public:
     }
 
 private:
+    // The attendee a line names, added when new; -1 for a line without a name.
+    qsizetype personNamedBy(QByteArrayView line)
+    {
+        const ParticipantLine read = readParticipantLine(line);
+        // The key: the name, a zero, and the number after a one when the
+        // line gives one.
+        QByteArray key = comparisonKey(read.name);
+        const qsizetype nameLength = key.size();
+        if (nameLength == 0)
+            return -1;
+        key.append('\0');
+        if (read.hasCellular) {
+            key.append('\1');
+            appendComparisonKey(key, read.cellular);
+        }
+        auto found = m_index.constFind(key);
+        if (found == m_index.constEnd()) {
+            found = m_index.insert(key, m_people.size());
+            m_people.push_back({key.left(nameLength), read.hasCellular, {}, {}, {}, -1});
+        }
+        return *found;
+    }
+
+    struct SeenLine {
+        qsizetype person;
+        qsizetype id;
+    };
+    QByteArray m_line;  // the buffer each line is looked up in
+    QHash<QByteArray, SeenLine> m_lines;
+
     void mergeNamesWithoutNumber()
     {
         QHash<QByteArray, qsizetype> withNumber;  // name -> the one attendee with a number, or -1

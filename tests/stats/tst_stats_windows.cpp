@@ -19,6 +19,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -153,8 +154,16 @@ private Q_SLOTS:
             QCOMPARE(average.size(), 12);
             QCOMPARE(average.at(10), QPointF(10, 2));
 
-            // A shorter period counts again.
-            ui<QLineEdit>(w, "txtDal")->setText(dateToText(QDate(2026, 2, 1)));
+            // A shorter period, picked from the calendar, counts again.
+            {
+                ModalAnswerer pick([](QDialog* picker) {
+                    ui<QCalendarWidget>(picker, "calAppuntamenti")->setSelectedDate(QDate(2026, 2, 1));
+                    ui<QPushButton>(picker, "btnImportaData")->click();
+                    return picker->result();
+                });
+                QTest::keyClick(ui<QLineEdit>(w, "txtDal"), Qt::Key_Space);
+            }
+            QCOMPARE(ui<QLineEdit>(w, "txtDal")->text(), dateToText(QDate(2026, 2, 1)));
             QVERIFY(countDone(w));
             QCOMPARE(rowsOf(ui<QTableWidget>(w, "grdTipi")), (QStringList{u"Pilates|1|2|2|2"_s, u"Yoga|1|6|6|6"_s}));
             QCOMPARE(barValues(chart, u"Presenti"_s), (QList<qreal>{2, 6}));
