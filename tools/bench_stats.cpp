@@ -6,9 +6,9 @@
 // writes FOLDER/corso/Grande.gym with LESSONS lessons (10000 by default) and
 // FOLDER/corsi/ with COURSES courses (50) of COURSE_LESSONS lessons (2000)
 // unless files of those sizes are already there, then prints the median of
-// five runs of each measure: the course statistics of the large course over
-// all its lessons, and one member's attendance across the courses. Build it in
-// Release for figures worth comparing.
+// eleven runs of each measure, each run beside a `cat`: the course statistics
+// of the large course over all its lessons, and one member's attendance across
+// the courses. Build it in Release for figures worth comparing.
 #include "stats/CourseStatistics.h"
 #include "stats/MemberAttendance.h"
 #include "storage/SchedaLezione.h"
@@ -102,7 +102,13 @@ double medianMs(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-double catMs(const QStringList& files)
+// The count and `cat` of the same files, run by turns so that both meet the
+// same load of the machine: the median of each over `runs` turns.
+struct Paired {
+    double ms;
+    double catMs;
+};
+Paired measureBesideCat(int runs, const QStringList& files, const std::function<void()>& work)
 {
     const auto cat = [&] {
         QProcess process;
@@ -111,7 +117,15 @@ double catMs(const QStringList& files)
         process.waitForFinished(-1);
     };
     cat();  // into the page cache
-    return medianMs(5, cat);
+    std::vector<double> times;
+    std::vector<double> catTimes;
+    for (int i = 0; i < runs; ++i) {
+        catTimes.push_back(medianMs(1, cat));
+        times.push_back(medianMs(1, work));
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(catTimes.begin(), catTimes.end());
+    return {times[times.size() / 2], catTimes[catTimes.size() / 2]};
 }
 
 void report(const QString& what, double ms, double cat, const QString& extra)
@@ -152,17 +166,21 @@ int main(int argc, char* argv[])
     }
 
     const Period everything{kFirstDay, kFirstDay.addYears(10)};
+    constexpr int Runs = 11;
     CourseStatistics stats;
-    const double courseMs = medianMs(5, [&] { stats = countCourse(large, everything, QLatin1Char('/')); });
-    report(QStringLiteral("course statistics, %1 lessons").arg(lessons), courseMs, catMs({large}),
+    const Paired course =
+        measureBesideCat(Runs, {large}, [&] { stats = countCourse(large, everything, QLatin1Char('/')); });
+    report(QStringLiteral("course statistics, %1 lessons").arg(lessons), course.ms, course.catMs,
            QStringLiteral("  (%1 present, %2 to call back)").arg(stats.total.present).arg(stats.lapsed.size()));
 
+    if (courseFiles.isEmpty())
+        return 0;
     const MemberMatch member(QStringLiteral("Rossi Anna"), QStringLiteral("3330000000"));
     MemberAttendance attendance;
-    const double memberMs = medianMs(5, [&] {
+    const Paired across = measureBesideCat(Runs, courseFiles, [&] {
         attendance = countMemberAttendance(folder + QStringLiteral("corsi/"), member, everything, QLatin1Char('/'));
     });
-    report(QStringLiteral("member attendance, %1 x %2 lessons").arg(courses).arg(courseLessons), memberMs,
-           catMs(courseFiles), QStringLiteral("  (%1 lessons attended)").arg(attendance.lessons.size()));
+    report(QStringLiteral("member attendance, %1 x %2 lessons").arg(courses).arg(courseLessons), across.ms,
+           across.catMs, QStringLiteral("  (%1 lessons attended)").arg(attendance.lessons.size()));
     return 0;
 }
