@@ -15,6 +15,7 @@ const QStringList kLessonsOpenings = {
     QStringLiteral("La casella Confermata va spuntata"),
     QStringLiteral("Appositi pulsanti consentono di visualizzare l'anteprima"),
     QStringLiteral("E' inoltre possibile esportare le schede del corso in un foglio di Excel"),
+    QStringLiteral("Il pulsante con l'icona del grafico apre le statistiche delle presenze al corso"),
 };
 const QStringList kMembersOpenings = {
     QStringLiteral("L'app Archivio Iscritti è uno schedario"),
@@ -29,6 +30,7 @@ const QStringList kMembersOpenings = {
     QStringLiteral("Il pulsante contraddistinto dall'icona dell'orologio"),
     QStringLiteral("La funzione Allega file consente di abbinare a ciascun iscritto fino a tre file"),
     QStringLiteral("La scheda di ogni singolo abbonato può essere visualizzata in anteprima"),
+    QStringLiteral("Il pulsante con l'icona del grafico mostra le presenze dell'iscritto"),
 };
 const QStringList kCoursesOpenings = {
     QStringLiteral("La schermata di partenza del software dà accesso a due ambienti di lavoro complementari"),
@@ -111,8 +113,8 @@ private Q_SLOTS:
         QCOMPARE(helpParagraphs(HelpPage::MemberExport),
                  (QStringList{kMemberExport1, exportParagraph2(QStringLiteral("tutte le schede")), kExport3}));
         const QStringList overview = helpParagraphs(HelpPage::Overview);
-        QCOMPARE(overview.at(31), kNetwork);
-        QCOMPARE(overview.at(33), kPassword);
+        QCOMPARE(overview.at(33), kNetwork);
+        QCOMPARE(overview.at(35), kPassword);
     }
 
     void overviewHoldsTheThreePagesWhole()

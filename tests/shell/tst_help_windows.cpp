@@ -97,19 +97,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("launcher") << "frmAvvio"
                                   << "imgGuida"
-                                  << "Uno sguardo a Zefirano" << 35
+                                  << "Uno sguardo a Zefirano" << 37
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori"
                                      << "cmdGuida"
-                                     << "App Archivio Iscritti" << 12
+                                     << "App Archivio Iscritti" << 13
                                      << "L'app Archivio Iscritti è uno schedario"
-                                     << "La scheda di ogni singolo abbonato può essere visualizzata in anteprima";
+                                     << "Il pulsante con l'icona del grafico mostra le presenze dell'iscritto";
         QTest::newRow("lesson card") << "frmCorsi"
                                      << "cmdGuida"
-                                     << "App Prenotazione Lezioni" << 10
+                                     << "App Prenotazione Lezioni" << 11
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
-                                     << "E' inoltre possibile esportare le schede del corso in un foglio di Excel";
+                                     << "Il pulsante con l'icona del grafico apre le statistiche delle presenze al corso";
         QTest::newRow("course creation") << "frmCreaCatalogo"
                                          << "imgGuida"
                                          << "Creazione e apertura archivi" << 7
