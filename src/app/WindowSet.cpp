@@ -49,6 +49,16 @@ void openCourse(const QString& path, const QString& name)
     card->setCourse(path, name);
     switchScreen(frmApriCatalogo(), card);
 }
+
+// The course statistics open the member card of someone who stopped coming
+// in place of the lesson card.
+void openMemberFromCourse(const TSchedaIscritto& member, qint64 position)
+{
+    TfrmTiratori* card = frmTiratori();
+    switchScreen(frmCorsi(), card);
+    card->fillFromRecord(member, position);
+    card->CaricaFotoScheda();
+}
 }
 
 TfrmPassword* frmPassword() { return built(windows().password); }
@@ -56,7 +66,13 @@ TfrmAvvio* frmAvvio() { return built(windows().avvio); }
 TfrmCambiaPassword* frmCambiaPassword() { return built(windows().cambiaPassword); }
 TfrmTiratori* frmTiratori() { return built(windows().tiratori); }
 TfrmCreaCatalogo* frmCreaCatalogo() { return built(windows().creaCatalogo); }
-TfrmCorsi* frmCorsi() { return built(windows().corsi); }
+TfrmCorsi* frmCorsi()
+{
+    WindowSet& set = windows();
+    if (!set.corsi)
+        built(set.corsi)->setOnOpenMember(&openMemberFromCourse);
+    return set.corsi;
+}
 
 TfrmApriCatalogo* frmApriCatalogo()
 {

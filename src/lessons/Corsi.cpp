@@ -23,6 +23,7 @@
 #include "shell/Screens.h"
 #include "shell/StatusHints.h"
 #include "shell/ArchiveMessages.h"
+#include "stats/StatisticheCorso.h"
 #include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaLezione.h"
@@ -61,6 +62,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
                                  {
                                    {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio."), QKeySequence(Qt::CTRL | Qt::Key_S)},
                                    {cmdDaConfermare, QStringLiteral("Visualizza il riepilogo delle lezioni da confermare."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                                   {cmdStatistiche, QStringLiteral("Visualizza le statistiche delle presenze al corso."), QKeySequence(Qt::CTRL | Qt::Key_G)},
                                    {btnData, QStringLiteral("Inserisci la data odierna.")},
                                    {btnImpPartecipanti, QStringLiteral("Importa i partecipanti dall'archivio degli iscritti."), QKeySequence(Qt::CTRL | Qt::Key_I)},
                                    {chkConfermata, QStringLiteral("Spunta questa casella per annotare che la lezione è confermata.")},
@@ -82,6 +84,7 @@ TfrmCorsi::TfrmCorsi(QWidget* parent)
         {cmdAvanti, &TfrmCorsi::cmdAvantiClick},
         {cmdUltimo, &TfrmCorsi::cmdUltimoClick},
         {cmdExcel, &TfrmCorsi::cmdExcelClick},
+        {cmdStatistiche, &TfrmCorsi::cmdStatisticheClick},
         {cmdDaConfermare, &TfrmCorsi::cmdDaConfermareClick},
         {cmdGuida, &TfrmCorsi::cmdGuidaClick},
         {cmdEsci, &TfrmCorsi::cmdEsciClick},
@@ -242,6 +245,19 @@ void TfrmCorsi::cmdExcelClick()
     exporter->setCourseFile(courseFile());
     showModal(exporter);
     delete exporter;
+}
+
+void TfrmCorsi::cmdStatisticheClick()
+{
+    auto* stats = new TfrmStatisticheCorso(this);
+    stats->setCourse(courseFile(), lblNome->text().trimmed());
+    // The member card opens once the statistics are closed.
+    std::optional<std::pair<TSchedaIscritto, qint64>> chosen;
+    stats->setOnOpenMember([&chosen](const TSchedaIscritto& member, qint64 position) { chosen.emplace(member, position); });
+    showModal(stats);
+    delete stats;
+    if (chosen && m_openMember)
+        m_openMember(chosen->first, chosen->second);
 }
 
 LessonCardPrint TfrmCorsi::cardToPrint() const

@@ -5,10 +5,13 @@
 #include "lessons/LessonCardReport.h"
 #include "shell/FieldBinding.h"
 #include "storage/CardNavigation.h"
+#include "storage/SchedaIscritto.h"
 #include "storage/SchedaLezione.h"
 #include "ui_Corsi.h"
 
 #include <QWidget>
+
+#include <functional>
 
 
 // The lesson card of the open course, named by lblFile and titled by lblNome.
@@ -27,11 +30,15 @@ public:
     void cmdTrovaClick();
     void cmdDaConfermareClick();
     void cmdExcelClick();
+    void cmdStatisticheClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void btnImpPartecipantiClick();
     void btnDataClick();
     void btnFocusClick();
+
+    // Where the member card of someone the course statistics list goes.
+    void setOnOpenMember(std::function<void(const TSchedaIscritto&, qint64)> open) { m_openMember = std::move(open); }
 
     // Puts a lesson read from the course file on the card, at its position.
     void showLesson(const TSchedaLezione& lesson, qint64 position);
@@ -54,4 +61,5 @@ private:
     LessonCardPrint cardToPrint() const;
 
     bool m_filling = false;  // a lesson being put on the card, not typed
+    std::function<void(const TSchedaIscritto&, qint64)> m_openMember;
 };

@@ -35,6 +35,7 @@
 #include "shell/StatusHints.h"
 #include "shell/TypingRule.h"
 #include "shell/ArchiveMessages.h"
+#include "stats/PresenzeIscritto.h"
 #include "storage/CardRecords.h"
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
@@ -98,6 +99,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent)
         {cmdScadCert, &TfrmTiratori::cmdScadCertClick},
         {cmdScadute, &TfrmTiratori::cmdScaduteClick},
         {cmdEsporta, &TfrmTiratori::cmdEsportaClick},
+        {cmdPresenze, &TfrmTiratori::cmdPresenzeClick},
         {cmdGuida, &TfrmTiratori::cmdGuidaClick},
         {cmdEsci, &TfrmTiratori::cmdEsciClick},
         {btnCodFisc, &TfrmTiratori::btnCodFiscClick},
@@ -118,6 +120,7 @@ TfrmTiratori::TfrmTiratori(QWidget* parent)
                                    {cmdFile, QStringLiteral("Allega file alla scheda."), QKeySequence(Qt::CTRL | Qt::Key_L)},
                                    {cmdScadCert, QStringLiteral("Visualizza il riepilogo dei certificati medici scaduti."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                                    {cmdScadute, QStringLiteral("Visualizza il riepilogo delle tessere scadute."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+                                   {cmdPresenze, QStringLiteral("Visualizza le presenze dell'iscritto alle lezioni dei corsi."), QKeySequence(Qt::CTRL | Qt::Key_G)},
                                    {btnCaricaFoto, QStringLiteral("Carica una foto esistente.")},
                                    {btnWebcam, QStringLiteral("Cattura la foto con una webcam.")},
                                    {btnSalvaFoto, QStringLiteral("Salva la foto su disco.")},
@@ -293,6 +296,21 @@ void TfrmTiratori::cmdEsportaClick()
     exporter->setArchiveFile(memberArchivePath());
     showModal(exporter);
     delete exporter;
+}
+
+void TfrmTiratori::cmdPresenzeClick()
+{
+    // The member as the card shows it, saved or not: the name and the
+    // cellular number are what the participant lines hold.
+    if (trimBlanks(txtTiratore->text()).isEmpty()) {
+        showWarning(QStringLiteral("Attenzione: per visualizzare le presenze è necessario indicare cognome e nome dell'iscritto."));
+        txtTiratore->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto* attendance = new TfrmPresenzeIscritto(this);
+    attendance->setMember(txtTiratore->text(), txtCel->text());
+    showModal(attendance);
+    delete attendance;
 }
 
 // Both take the card as it stands on screen, saved or not, with the

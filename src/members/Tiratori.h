@@ -26,6 +26,7 @@ public:
     void cmdScadCertClick();
     void cmdScaduteClick();
     void cmdEsportaClick();
+    void cmdPresenzeClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void btnCodFiscClick();

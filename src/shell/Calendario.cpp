@@ -7,8 +7,10 @@
 
 namespace {
 // The date fields that open the picker: the lesson date, the medical
-// certificate's expiry, and the membership card's issue and expiry.
-const char* const kModes[] = {"corsi_data", "tiratori_studio", "tiratori_iniziotes", "tiratori_finetes"};
+// certificate's expiry, the membership card's issue and expiry, and the
+// period of the statistics.
+const char* const kModes[] = {"corsi_data", "tiratori_studio", "tiratori_iniziotes", "tiratori_finetes",
+                              "statistiche_dal", "statistiche_al"};
 }
 
 TfrmCalendario::TfrmCalendario(QWidget* parent) : QDialog(parent, windowFlagsFor(WindowStyle::Fixed))

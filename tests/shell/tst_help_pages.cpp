@@ -17,6 +17,7 @@ const QStringList kLessonsOpenings = {
     QStringLiteral("Appositi pulsanti consentono di visualizzare l'anteprima"),
     QStringLiteral("E' inoltre possibile esportare le schede del corso in un foglio di Excel"),
     QStringLiteral("Ogni comando della scheda si può dare anche dalla tastiera: Ctrl+N nuova scheda"),
+    QStringLiteral("Il pulsante con l'icona del grafico apre le statistiche delle presenze al corso"),
 };
 const QStringList kMembersOpenings = {
     QStringLiteral("L'app Archivio Iscritti è uno schedario"),
@@ -32,6 +33,7 @@ const QStringList kMembersOpenings = {
     QStringLiteral("La funzione Allega file consente di abbinare a ciascun iscritto fino a tre file"),
     QStringLiteral("La scheda di ogni singolo abbonato può essere visualizzata in anteprima"),
     QStringLiteral("Ogni comando della scheda si può dare anche dalla tastiera: Ctrl+N nuova scheda"),
+    QStringLiteral("Il pulsante con l'icona del grafico mostra le presenze dell'iscritto"),
 };
 const QStringList kCoursesOpenings = {
     QStringLiteral("La schermata di partenza del software dà accesso a due ambienti di lavoro complementari"),

@@ -97,19 +97,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::newRow("launcher") << "frmAvvio"
                                   << "imgGuida"
-                                  << "Uno sguardo a Zefirano" << 40
+                                  << "Uno sguardo a Zefirano" << 42
                                   << "Zefirano è un software rivolto a centri fitness"
                                   << "Zefirano è quindi lo strumento ideale";
         QTest::newRow("member card") << "frmTiratori"
                                      << "cmdGuida"
-                                     << "App Archivio Iscritti" << 13
+                                     << "App Archivio Iscritti" << 14
                                      << "L'app Archivio Iscritti è uno schedario"
-                                     << "Ogni comando della scheda si può dare anche dalla tastiera";
+                                     << "Il pulsante con l'icona del grafico mostra le presenze dell'iscritto";
         QTest::newRow("lesson card") << "frmCorsi"
                                      << "cmdGuida"
-                                     << "App Prenotazione Lezioni" << 12
+                                     << "App Prenotazione Lezioni" << 13
                                      << "L'app Prenotazione Lezioni va utilizzata come un'agenda"
-                                     << "Ogni comando della scheda si può dare anche dalla tastiera";
+                                     << "Il pulsante con l'icona del grafico apre le statistiche delle presenze al corso";
         QTest::newRow("course creation") << "frmCreaCatalogo"
                                          << "imgGuida"
                                          << "Creazione e apertura archivi" << 8
