@@ -8,11 +8,11 @@ bool exportTextTable(const QString& path, const TextTable& table, QString* error
 {
     // The writer takes its columns from an archive description and its cells
     // from a table; here every cell is given as text, none read from records.
-    ArchiveExport sheet{QString(), table.title, 0, {}, nullptr};
+    ArchiveExport sheet{QString(), QString(), table.title, 0, {}, nullptr};
     for (qsizetype c = 0; c < table.headers.size(); ++c) {
         const QString& header = table.headers[c];
         const int width = isCountColumn(header) ? 70 : 160;
-        sheet.columns.push_back({QString(), header, width, true, width, int(c)});
+        sheet.columns.push_back({QString(), header, width, true, width, int(c), CellKind::Text});
     }
     const int columns = int(table.headers.size());
     ArchiveTable cells(columns, int(table.rows.size()));

@@ -492,6 +492,7 @@ private Q_SLOTS:
         both("preview", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), "frmAnteprimaLezione", "frmAnteprimaTiratori");
         both("export", QKeySequence(Qt::CTRL | Qt::Key_E), "frmExpCorso", "frmExpTiratori");
         both("help", QKeySequence(Qt::Key_F1), "frmGuida", "frmGuida");
+        both("statistics", QKeySequence(Qt::CTRL | Qt::Key_G), "frmStatisticheCorso", "frmPresenzeIscritto");
         cardRow(kLesson, "import participants") << QKeySequence(Qt::CTRL | Qt::Key_I) << "frmTrovaTiratori";
         cardRow(kLesson, "lessons to confirm") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "frmDaConfermare";
         cardRow(kMember, "attachments") << QKeySequence(Qt::CTRL | Qt::Key_L) << "frmAllegaCartella";
