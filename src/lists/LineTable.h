@@ -16,8 +16,8 @@
 // bytes as on the text.
 class LineTable {
 public:
-    qsizetype size() const { return qsizetype(m_order.size()); }
-    bool isEmpty() const { return m_order.empty(); }
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
 
     void append(QByteArrayView line);
     void clear();
@@ -41,9 +41,20 @@ private:
         std::uint32_t offset;
         std::uint32_t size;
     };
+    // A row: the line it shows and the sort key of that line's first bytes,
+    // taken when the line is added, while its bytes are still in the cache,
+    // so that the sort starts on an array of integers and reads no line
+    // before two of them tie.
+    struct Row {
+        std::uint64_t key;
+        std::uint32_t line;
+    };
     QByteArrayView lineBytes(std::uint32_t line) const;
 
     std::vector<QByteArray> m_blocks;
-    std::vector<Place> m_places;         // of each line, in the order added
-    std::vector<std::uint32_t> m_order;  // the line shown at each row
+    std::vector<Place> m_places;  // of each line, in the order added
+    std::vector<Row> m_rows;      // in row order
+    // Whether every row's key is still that of its line's first bytes: the
+    // sort writes the keys of later bytes over them.
+    bool m_firstKeys = true;
 };

@@ -96,6 +96,32 @@ private Q_SLOTS:
                                + QStringLiteral("  Quota: \u20AC 35,00"));
         }
         QTest::newRow("member lines with shared padded names") << members;
+        // Enough lines that the sort counts key bytes rather than comparing:
+        // first keys that differ in one byte only, in case only, or not at
+        // all (runs tied on 8 bytes and on whole padded columns), lines
+        // shorter than a key and lines of one repeated byte.
+        QStringList many;
+        const QStringList stems{QStringLiteral("Rossi An"), QStringLiteral("ROSSI AN"), QStringLiteral("Rossi Am"),
+                                QStringLiteral("rossi"), QStringLiteral("Ro"), QStringLiteral("\u00C8rica R"),
+                                QStringLiteral("\u00E8rica r"), QString()};
+        for (int k = 0; k < 600; ++k) {
+            const QString stem = stems.at(k % stems.size());
+            const QString tail = QString::number(k * 7919 % 97);
+            switch (k % 4) {
+            case 0:
+                many.append(stem + tail);
+                break;
+            case 1:
+                many.append(padded(stem + tail.right(1), 30) + QStringLiteral("  Tel. ") + tail);
+                break;
+            case 2:
+                many.append(padded(stem, 30) + QStringLiteral("  Tel. ") + padded(tail, 16) + QStringLiteral("  Cel."));
+                break;
+            default:
+                many.append(QString(k % 11, QLatin1Char(k % 2 ? 'a' : 'A')));
+            }
+        }
+        QTest::newRow("hundreds of lines with long ties") << many;
     }
     void sortFollowsTheReferenceOrder()
     {
