@@ -118,7 +118,7 @@ void sortRows(Row* first, Row* last, int shift)
 
 void LineTable::append(QByteArrayView line)
 {
-    if (m_rows.size() == std::numeric_limits<std::uint32_t>::max() || line.size() > BlockBytes)
+    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || line.size() > BlockBytes)
         throw std::length_error("a line or a list too long for a result list");
     if (m_blocks.empty() || m_blocks.back().size() + line.size() > BlockBytes) {
         m_blocks.emplace_back();
@@ -126,7 +126,8 @@ void LineTable::append(QByteArrayView line)
     }
     QByteArray& block = m_blocks.back();
     m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), std::uint32_t(line.size())});
-    m_rows.push_back({m_firstKeys ? keyAt(line, 0) : 0, std::uint32_t(m_rows.size())});
+    unsort();
+    m_rows.push_back({keyAt(line, 0), std::uint32_t(m_rows.size())});
     block.append(line);
 }
 
@@ -141,9 +142,24 @@ QByteArrayView LineTable::lineBytes(std::uint32_t line) const
     return QByteArrayView(m_blocks[place.block]).sliced(place.offset, place.size);
 }
 
+std::uint32_t LineTable::lineAt(qsizetype row) const
+{
+    return m_order.empty() ? m_rows.at(row).line : m_order.at(row);
+}
+
+void LineTable::unsort()
+{
+    if (m_order.empty())
+        return;
+    m_rows.reserve(m_order.size());
+    for (const std::uint32_t line : m_order)
+        m_rows.push_back({keyAt(lineBytes(line), 0), line});
+    std::vector<std::uint32_t>().swap(m_order);
+}
+
 QByteArrayView LineTable::bytesAt(qsizetype row) const
 {
-    return lineBytes(m_rows.at(row).line);
+    return lineBytes(lineAt(row));
 }
 
 QString LineTable::at(qsizetype row) const
@@ -167,11 +183,7 @@ void LineTable::sort()
     // by the next bytes, and so on, so that a comparison is one of two
     // integers and each byte is ranked once. The line number breaks ties:
     // equal lines keep the order they were added in.
-    if (!m_firstKeys) {
-        for (Row& row : m_rows)
-            row.key = keyAt(lineBytes(row.line), 0);
-    }
-    m_firstKeys = false;
+    unsort();
 
     struct Run {
         std::size_t begin, end;
@@ -225,4 +237,8 @@ void LineTable::sort()
             first = last;
         }
     }
+    m_order.resize(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_order[i] = m_rows[i].line;
+    std::vector<Row>().swap(m_rows);
 }

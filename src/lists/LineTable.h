@@ -16,8 +16,8 @@
 // bytes as on the text.
 class LineTable {
 public:
-    qsizetype size() const { return qsizetype(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
+    qsizetype size() const { return qsizetype(m_places.size()); }
+    bool isEmpty() const { return m_places.empty(); }
 
     void append(QByteArrayView line);
     void clear();
@@ -50,11 +50,15 @@ private:
         std::uint32_t line;
     };
     QByteArrayView lineBytes(std::uint32_t line) const;
+    std::uint32_t lineAt(qsizetype row) const;
+    // Puts the rows of m_order back into m_rows, with their first keys.
+    void unsort();
 
     std::vector<QByteArray> m_blocks;
     std::vector<Place> m_places;  // of each line, in the order added
-    std::vector<Row> m_rows;      // in row order
-    // Whether every row's key is still that of its line's first bytes: the
-    // sort writes the keys of later bytes over them.
-    bool m_firstKeys = true;
+    // The rows until they are sorted; then m_order alone, the line shown at
+    // each row, which holds a quarter of the bytes for as long as the list
+    // is shown. One of the two is empty.
+    std::vector<Row> m_rows;
+    std::vector<std::uint32_t> m_order;
 };

@@ -158,6 +158,24 @@ private Q_SLOTS:
         QCOMPARE(table.toStringList(), (QStringList{QStringLiteral("ROSSI 1"), QStringLiteral("Rossi 1"), QStringLiteral("rossi 1"), QStringLiteral("rossi 2"), QStringLiteral("ROSSI 2")}));
     }
 
+    // A list sorted, added to and sorted again, twice over: the rows read
+    // the lines they are given, all in order.
+    void linesAddedAfterASortAreSortedWithThem()
+    {
+        const QStringList first{QStringLiteral("Verdi Anna"), QStringLiteral("bianchi"), QStringLiteral("Rossi Anna")};
+        const QStringList second{QStringLiteral("rossi anna"), QStringLiteral("Bianchi Luca"), QString()};
+        LineTable table = tableOf(first);
+        table.sort();
+        table.sort();
+        QCOMPARE(table.toStringList(), (QStringList{QStringLiteral("bianchi"), QStringLiteral("Rossi Anna"), QStringLiteral("Verdi Anna")}));
+        for (const QString& line : second)
+            table.append(toAnsi(line));
+        QCOMPARE(table.size(), 6);
+        QCOMPARE(table.at(4), QStringLiteral("Bianchi Luca"));
+        table.sort();
+        QCOMPARE(table.toStringList(), (QStringList{QString(), QStringLiteral("bianchi"), QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"), QStringLiteral("rossi anna"), QStringLiteral("Verdi Anna")}));
+    }
+
     void rowsReadTheirOwnLine()
     {
         LineTable table;
