@@ -157,6 +157,15 @@ void LineTable::unsort()
     std::vector<std::uint32_t>().swap(m_order);
 }
 
+void LineTable::prefetchLine(std::span<const Row> rows, std::size_t i, qsizetype depth) const
+{
+    // Where a line lies is itself far off: asked for twice as far ahead.
+    if (i + 2 * PrefetchAhead < rows.size())
+        __builtin_prefetch(&m_places[rows[i + 2 * PrefetchAhead].line]);
+    if (i + PrefetchAhead < rows.size())
+        __builtin_prefetch(lineBytes(rows[i + PrefetchAhead].line).data() + depth);
+}
+
 QByteArrayView LineTable::bytesAt(qsizetype row) const
 {
     return lineBytes(lineAt(row));
@@ -207,8 +216,7 @@ void LineTable::sort()
             const QByteArrayView firstLine = lineBytes(rows.front().line);
             qsizetype agreed = firstLine.size();
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (i + PrefetchAhead < rows.size())
-                    __builtin_prefetch(lineBytes(rows[i + PrefetchAhead].line).data() + depth);
+                prefetchLine(rows, i, depth);
                 const QByteArrayView line = lineBytes(rows[i].line);
                 rows[i].key = keyAt(line, depth);
                 allEqual = allEqual && rows[i].key == rows.front().key;
@@ -217,8 +225,7 @@ void LineTable::sort()
             if (allEqual && agreed > depth + KeyBytes) {
                 depth = agreed;
                 for (std::size_t i = 0; i < rows.size(); ++i) {
-                    if (i + PrefetchAhead < rows.size())
-                        __builtin_prefetch(lineBytes(rows[i + PrefetchAhead].line).data() + depth);
+                    prefetchLine(rows, i, depth);
                     rows[i].key = keyAt(lineBytes(rows[i].line), depth);
                     allEqual = allEqual && rows[i].key == rows.front().key;
                 }

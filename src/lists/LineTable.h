@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The lines of a result list, kept as the Windows-1252 bytes they are built
@@ -51,6 +52,9 @@ private:
     };
     QByteArrayView lineBytes(std::uint32_t line) const;
     std::uint32_t lineAt(qsizetype row) const;
+    // Asks the processor for the bytes from `depth` of the line of
+    // rows[i + a few], ahead of reading them, while a sort pass reads rows[i].
+    void prefetchLine(std::span<const Row> rows, std::size_t i, qsizetype depth) const;
     // Puts the rows of m_order back into m_rows, with their first keys.
     void unsort();
 
