@@ -365,8 +365,9 @@ int main(int argc, char* argv[])
     struct Measured {
         const char* name;
         Timing cat;
+        bool perLine = true;  // the lines column counts lines, not records found
     };
-    std::vector<Measured> lists = {{"members", memberCat}, {"two-filters", memberCat}, {"behind", memberCat}, {"certificates", memberCat}, {"cards", memberCat}};
+    std::vector<Measured> lists = {{"members", memberCat}, {"two-filters", memberCat}, {"behind", memberCat, false}, {"certificates", memberCat}, {"cards", memberCat}};
     if (lessons > 0)
         lists.push_back({"lessons", lessonCat});
     out() << QStringLiteral("list").leftJustified(14) << QStringLiteral("lines").rightJustified(9)
@@ -392,7 +393,10 @@ int main(int argc, char* argv[])
               << QString::number(ms, 'f', 1).rightJustified(10) << QString::number(ms / list.cat.wallMs, 'f', 2).rightJustified(8)
               << QString::number(cpu, 'f', 1).rightJustified(10) << QString::number(cpu / list.cat.cpuMs, 'f', 2).rightJustified(8)
               << QString::number(peakKb / 1024, 'f', 1).rightJustified(10)
-              << QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0).rightJustified(8) << "\n";
+              << (list.perLine ? QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0)
+                               : QStringLiteral("-"))
+                     .rightJustified(8)
+              << "\n";
         out().flush();
     }
     return 0;
