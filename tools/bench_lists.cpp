@@ -7,10 +7,12 @@
 // default) and FOLDER/Bench.gym with LESSONS lessons (100000 by default,
 // 0 for none) unless files of those sizes are already there. Each list runs
 // in a process of its own, so that its peak memory is its own: from the
-// command (showing an expiry list, "Cerca" with no filter filled) to the
-// first paint of the list, the best of five runs (wall and processor time),
-// and the peak memory over
-// what the same window painted over an empty archive needed. `cat` is timed
+// command (showing an expiry list, "Cerca" with no filter or with a name and
+// a sport filled) to the first paint of the list, the best of five runs (wall
+// and processor time), and the peak memory over what the same window painted
+// over an empty archive needed. "behind" is the double-click on the middle
+// line of the list of all members: the scan for the record behind it, its
+// card loaded (the lines column counts the records found). `cat` is timed
 // the same way, less the time cat takes over an empty file (its start-up).
 // Build it in Release for figures worth comparing.
 #include "lessons/TrovaLezioni.h"
@@ -32,6 +34,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
@@ -147,10 +150,10 @@ struct Timing {
     double cpuMs;
 };
 
-Timing best(int who, const std::function<void()>& work)
+Timing best(int who, int runs, const std::function<void()>& work)
 {
     Timing fastest{1e300, 1e300};
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         const double cpuBefore = cpuMs(who);
         timer.start();
@@ -170,7 +173,7 @@ Timing catTime(const QString& path)
         process.waitForFinished(-1);
     };
     cat();  // into the page cache
-    return best(RUSAGE_CHILDREN, cat);
+    return best(RUSAGE_CHILDREN, Runs, cat);
 }
 
 long peakKilobytes()
@@ -246,6 +249,13 @@ std::function<ListRun()> listRunner(const QString& name)
 {
     if (name == QLatin1String("members"))
         return [] { return runSearch<TfrmTrovaTiratori>([](TfrmTrovaTiratori&) {}); };
+    if (name == QLatin1String("two-filters"))
+        return [] {
+            return runSearch<TfrmTrovaTiratori>([](TfrmTrovaTiratori& w) {
+                w.filterFields()[0]->setText(QStringLiteral("ross"));   // the name
+                w.filterFields()[8]->setText(QStringLiteral("nuoto"));  // the sport
+            });
+        };
     if (name == QLatin1String("certificates"))
         return [] { return runExpiryList<TfrmCertScaduti>(); };
     if (name == QLatin1String("cards"))
@@ -259,9 +269,40 @@ std::function<ListRun()> listRunner(const QString& name)
     return {};
 }
 
+// The record behind a line: the list of all members painted first, then,
+// timed alone, a double-click on its middle line loading the member's card,
+// a scan of the whole archive for the records that give that line.
+int measureRecordBehindLine(const QString& folder)
+{
+    setProgramFolder(folder);
+    TfrmTrovaTiratori window;
+    window.setMode(TfrmTrovaTiratori::Mode::LoadMember);
+    int loaded = 0;
+    window.setOnLoadMember([&](const TSchedaIscritto&, qint64) { ++loaded; });
+    auto* list = window.findChild<QListView*>(QStringLiteral("lstRecords"));
+    const long before = peakKilobytes();
+    Timing fastest{1e300, 1e300};
+    for (int i = 0; i < Runs; ++i) {
+        // The double-click closes the window, which empties its list.
+        window.show();
+        QCoreApplication::processEvents();
+        PaintWatch watch(list);
+        window.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+        watch.waitForPaint();
+        list->setCurrentIndex(list->model()->index(list->model()->rowCount() / 2, 0));
+        loaded = 0;
+        const Timing time = best(RUSAGE_SELF, 1, [&] { window.lstRecordsDblClick(); });
+        fastest = {std::min(fastest.wallMs, time.wallMs), std::min(fastest.cpuMs, time.cpuMs)};
+    }
+    out() << fastest.wallMs << ' ' << fastest.cpuMs << ' ' << loaded << ' ' << (peakKilobytes() - before) << "\n";
+    return loaded > 0 ? 0 : 1;
+}
+
 // The child process: one list, its best time and its own peak memory.
 int measureList(const QString& folder, const QString& name)
 {
+    if (name == QLatin1String("behind"))
+        return measureRecordBehindLine(folder);
     const std::function<ListRun()> run = listRunner(name);
     if (!run)
         return 2;
@@ -275,7 +316,7 @@ int measureList(const QString& folder, const QString& name)
     const long baseline = peakKilobytes();
     setProgramFolder(folder);
     ListRun last;
-    const Timing time = best(RUSAGE_SELF, [&] { last = run(); });
+    const Timing time = best(RUSAGE_SELF, Runs, [&] { last = run(); });
     out() << time.wallMs << ' ' << time.cpuMs << ' ' << last.lines << ' ' << (peakKilobytes() - baseline) << "\n";
     return 0;
 }
@@ -324,8 +365,9 @@ int main(int argc, char* argv[])
     struct Measured {
         const char* name;
         Timing cat;
+        bool perLine = true;  // the lines column counts lines, not records found
     };
-    std::vector<Measured> lists = {{"members", memberCat}, {"certificates", memberCat}, {"cards", memberCat}};
+    std::vector<Measured> lists = {{"members", memberCat}, {"two-filters", memberCat}, {"behind", memberCat, false}, {"certificates", memberCat}, {"cards", memberCat}};
     if (lessons > 0)
         lists.push_back({"lessons", lessonCat});
     out() << QStringLiteral("list").leftJustified(14) << QStringLiteral("lines").rightJustified(9)
@@ -351,7 +393,10 @@ int main(int argc, char* argv[])
               << QString::number(ms, 'f', 1).rightJustified(10) << QString::number(ms / list.cat.wallMs, 'f', 2).rightJustified(8)
               << QString::number(cpu, 'f', 1).rightJustified(10) << QString::number(cpu / list.cat.cpuMs, 'f', 2).rightJustified(8)
               << QString::number(peakKb / 1024, 'f', 1).rightJustified(10)
-              << QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0).rightJustified(8) << "\n";
+              << (list.perLine ? QString::number(lines > 0 ? peakKb * 1024 / double(lines) : 0, 'f', 0)
+                               : QStringLiteral("-"))
+                     .rightJustified(8)
+              << "\n";
         out().flush();
     }
     return 0;

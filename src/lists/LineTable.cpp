@@ -5,32 +5,26 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <stdexcept>
 
 namespace {
 
-// A sort key: up to eight bytes of a line from a given depth, each as its
-// rank in list order, the first byte highest; past the end of the line the
-// bytes are 0, below every rank, so a line comes before its longer twins.
-struct KeyedLine {
-    std::uint64_t key;
-    std::uint32_t line;
-
-    bool operator<(const KeyedLine& other) const
-    {
-        return key != other.key ? key < other.key : line < other.line;
-    }
-};
-
 constexpr qsizetype KeyBytes = sizeof(std::uint64_t);
 constexpr std::size_t PrefetchAhead = 8;
+// Below this many rows a comparison sort beats a pass that counts keys.
+constexpr std::size_t RadixAbove = 64;
 
 // Big enough that blocks are few, small enough to be taken from the heap
 // and reused by the next list; longer than any line a record gives.
 constexpr qsizetype BlockBytes = 256 * 1024;
 
+// A sort key: up to eight bytes of a line from a given depth, each as its
+// rank in list order, the first byte highest; past the end of the line the
+// bytes are 0, below every rank, so a line comes before its longer twins.
 std::uint64_t keyAt(QByteArrayView line, qsizetype depth)
 {
     const std::array<std::uint8_t, 256>& rank = listOrderRanks();
@@ -44,11 +38,87 @@ std::uint64_t keyAt(QByteArrayView line, qsizetype depth)
     return key;
 }
 
+// Where `line` first differs from `first` at or after `from`, looking no
+// further than `limit`: the end of the shorter of the two at most.
+qsizetype mismatchFrom(QByteArrayView first, QByteArrayView line, qsizetype from, qsizetype limit)
+{
+    limit = std::min(limit, line.size());
+    qsizetype i = from;
+    for (; i + KeyBytes <= limit; i += KeyBytes) {
+        std::uint64_t a, b;
+        std::memcpy(&a, first.data() + i, sizeof a);
+        std::memcpy(&b, line.data() + i, sizeof b);
+        if (a != b)
+            return i + std::countr_zero(a ^ b) / 8;
+    }
+    while (i < limit && first[i] == line[i])
+        ++i;
+    return i;
+}
+
+// Rows sorted on their keys, then their line numbers (the order lines were
+// added in, which equal keys keep): counting sorts in place on one key byte
+// at a time, first byte first, down to runs small enough for a comparison
+// sort. In place, so that sorting takes no memory beside the rows.
+template <typename Row>
+void sortRows(Row* first, Row* last, int shift)
+{
+    const auto before = [](const Row& a, const Row& b) { return a.key != b.key ? a.key < b.key : a.line < b.line; };
+    for (;;) {
+        const std::size_t n = std::size_t(last - first);
+        if (n <= RadixAbove) {
+            std::sort(first, last, before);
+            return;
+        }
+        std::array<std::size_t, 256> count{};
+        for (const Row* row = first; row != last; ++row)
+            ++count[(row->key >> shift) & 0xFF];
+        const auto bucketOf = [shift](const Row& row) { return std::size_t((row.key >> shift) & 0xFF); };
+        if (count[bucketOf(*first)] == n) {
+            // One byte value throughout: on to the next byte, or to the line
+            // numbers once the keys are equal.
+            if (shift == 0) {
+                std::sort(first, last, before);
+                return;
+            }
+            shift -= 8;
+            continue;
+        }
+        std::array<std::size_t, 256> next{};
+        std::array<std::size_t, 256> end{};
+        std::size_t at = 0;
+        for (std::size_t b = 0; b < 256; ++b) {
+            next[b] = at;
+            at += count[b];
+            end[b] = at;
+        }
+        for (std::size_t b = 0; b < 256; ++b) {
+            while (next[b] < end[b]) {
+                Row row = first[next[b]];
+                for (std::size_t to = bucketOf(row); to != b; to = bucketOf(row))
+                    std::swap(row, first[next[to]++]);
+                first[next[b]++] = row;
+            }
+        }
+        std::size_t begin = 0;
+        for (std::size_t b = 0; b < 256; ++b) {
+            if (count[b] > 1) {
+                if (shift == 0)
+                    std::sort(first + begin, first + begin + count[b], before);
+                else
+                    sortRows(first + begin, first + begin + count[b], shift - 8);
+            }
+            begin += count[b];
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void LineTable::append(QByteArrayView line)
 {
-    if (m_order.size() == std::numeric_limits<std::uint32_t>::max() || line.size() > BlockBytes)
+    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || line.size() > BlockBytes)
         throw std::length_error("a line or a list too long for a result list");
     if (m_blocks.empty() || m_blocks.back().size() + line.size() > BlockBytes) {
         m_blocks.emplace_back();
@@ -56,7 +126,8 @@ void LineTable::append(QByteArrayView line)
     }
     QByteArray& block = m_blocks.back();
     m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), std::uint32_t(line.size())});
-    m_order.push_back(std::uint32_t(m_order.size()));
+    unsort();
+    m_rows.push_back({keyAt(line, 0), std::uint32_t(m_rows.size())});
     block.append(line);
 }
 
@@ -71,9 +142,33 @@ QByteArrayView LineTable::lineBytes(std::uint32_t line) const
     return QByteArrayView(m_blocks[place.block]).sliced(place.offset, place.size);
 }
 
+std::uint32_t LineTable::lineAt(qsizetype row) const
+{
+    return m_order.empty() ? m_rows.at(row).line : m_order.at(row);
+}
+
+void LineTable::unsort()
+{
+    if (m_order.empty())
+        return;
+    m_rows.reserve(m_order.size());
+    for (const std::uint32_t line : m_order)
+        m_rows.push_back({keyAt(lineBytes(line), 0), line});
+    std::vector<std::uint32_t>().swap(m_order);
+}
+
+void LineTable::prefetchLine(std::span<const Row> rows, std::size_t i, qsizetype depth) const
+{
+    // Where a line lies is itself far off: asked for twice as far ahead.
+    if (i + 2 * PrefetchAhead < rows.size())
+        __builtin_prefetch(&m_places[rows[i + 2 * PrefetchAhead].line]);
+    if (i + PrefetchAhead < rows.size())
+        __builtin_prefetch(lineBytes(rows[i + PrefetchAhead].line).data() + depth);
+}
+
 QByteArrayView LineTable::bytesAt(qsizetype row) const
 {
-    return lineBytes(m_order.at(row));
+    return lineBytes(lineAt(row));
 }
 
 QString LineTable::at(qsizetype row) const
@@ -92,51 +187,65 @@ QStringList LineTable::toStringList() const
 
 void LineTable::sort()
 {
-    // A string sort on keys of eight bytes at a time: the lines are sorted by
-    // their first eight bytes, then each run of equal keys by the next eight,
-    // and so on, so that a comparison is one of two integers and each byte
-    // is ranked once. The line number breaks ties: equal lines keep the
-    // order they were added in, and the bytes of a run are read forwards.
-    std::vector<KeyedLine> keyed(m_order.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        keyed[i] = {keyAt(lineBytes(m_order[i]), 0), m_order[i]};
+    // A string sort on keys of eight bytes at a time: the rows are sorted by
+    // the keys of their lines' first eight bytes, then each run of equal keys
+    // by the next bytes, and so on, so that a comparison is one of two
+    // integers and each byte is ranked once. The line number breaks ties:
+    // equal lines keep the order they were added in.
+    unsort();
 
     struct Run {
         std::size_t begin, end;
         qsizetype depth;
     };
     std::vector<Run> runs;
-    if (keyed.size() > 1)
-        runs.push_back({0, keyed.size(), 0});
+    if (m_rows.size() > 1)
+        runs.push_back({0, m_rows.size(), 0});
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        const std::span<KeyedLine> lines(keyed.data() + run.begin, run.end - run.begin);
+        const std::span<Row> rows(m_rows.data() + run.begin, run.end - run.begin);
+        qsizetype depth = run.depth;
         bool allEqual = true;
-        if (run.depth > 0) {
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                // The lines of a run lie far apart: asking for a line's bytes
-                // a few lines ahead hides the wait for memory.
-                if (i + PrefetchAhead < lines.size())
-                    __builtin_prefetch(lineBytes(lines[i + PrefetchAhead].line).data() + run.depth);
-                lines[i].key = keyAt(lineBytes(lines[i].line), run.depth);
-                allEqual = allEqual && lines[i].key == lines.front().key;
+        if (depth > 0) {
+            // The lines of a run lie far apart: asking for a line's bytes a
+            // few rows ahead hides the wait for memory. The same pass finds
+            // how far past the depth the lines all agree, so that long
+            // blank-padded columns and shared prefixes cost one more pass,
+            // not one per eight bytes.
+            const QByteArrayView firstLine = lineBytes(rows.front().line);
+            qsizetype agreed = firstLine.size();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                prefetchLine(rows, i, depth);
+                const QByteArrayView line = lineBytes(rows[i].line);
+                rows[i].key = keyAt(line, depth);
+                allEqual = allEqual && rows[i].key == rows.front().key;
+                agreed = mismatchFrom(firstLine, line, depth, agreed);
+            }
+            if (allEqual && agreed > depth + KeyBytes) {
+                depth = agreed;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    prefetchLine(rows, i, depth);
+                    rows[i].key = keyAt(lineBytes(rows[i].line), depth);
+                    allEqual = allEqual && rows[i].key == rows.front().key;
+                }
             }
         }
-        // A run comes in the order of its lines, which equal keys keep: the
-        // long blank-padded columns of the lines need no sort.
-        if (run.depth == 0 || !allEqual)
-            std::sort(lines.begin(), lines.end());
-        for (std::size_t first = 0; first < lines.size();) {
+        // A run comes in the order of its lines, which equal keys keep.
+        if (depth == 0 || !allEqual)
+            sortRows(rows.data(), rows.data() + rows.size(), 56);
+        for (std::size_t first = 0; first < rows.size();) {
             std::size_t last = first + 1;
-            while (last < lines.size() && lines[last].key == lines[first].key)
+            while (last < rows.size() && rows[last].key == rows[first].key)
                 ++last;
             // A key that ends in 0 holds the end of its lines: they are equal.
-            if (last - first > 1 && (lines[first].key & 0xFF) != 0)
-                runs.push_back({run.begin + first, run.begin + last, run.depth + KeyBytes});
+            if (last - first > 1 && (rows[first].key & 0xFF) != 0)
+                runs.push_back({run.begin + first, run.begin + last, depth + KeyBytes});
             first = last;
         }
     }
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        m_order[i] = keyed[i].line;
+    m_order.resize(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_order[i] = m_rows[i].line;
+    std::vector<Row>().swap(m_rows);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -17,60 +18,60 @@ constexpr std::size_t MaxColumns = 6;
 
 struct Column {
     QByteArray label;  // the literal in front of the field, Windows-1252
-    int field;         // index of the field in its record
+    FieldPlace place;  // of the field in its record
     int width;
 };
 
 struct Layout {
     int recordSize;
-    QByteArrayView (*storedText)(QByteArrayView record, int field);
     std::vector<Column> columns;
 };
 
-Column column(const char16_t* label, int field, int width)
+template <typename Record>
+Column column(const char16_t* label, QString Record::*field, int width)
 {
-    return {toAnsi(QString::fromUtf16(label)), field, width};
+    return {toAnsi(QString::fromUtf16(label)), Record::fields()[Record::fieldIndex(field)].place(), width};
 }
 
 Layout memberLayout()
 {
     using M = TSchedaIscritto;
     const std::vector<Column> columns = {
-        column(u"", M::fieldIndex(&M::Nominativo), 30),
-        column(u"  Tel. ", M::fieldIndex(&M::TelCasa), 16),
-        column(u"  Cel. ", M::fieldIndex(&M::Cellulare), 16),
-        column(u"  Tessera n. ", M::fieldIndex(&M::Tessera), 24),
-        column(u"  Scad. ", M::fieldIndex(&M::ScadenzaTessera), 10),
-        column(u"  Quota: \u20AC ", M::fieldIndex(&M::Quota), WholeValue),
+        column(u"", &M::Nominativo, 30),
+        column(u"  Tel. ", &M::TelCasa, 16),
+        column(u"  Cel. ", &M::Cellulare, 16),
+        column(u"  Tessera n. ", &M::Tessera, 24),
+        column(u"  Scad. ", &M::ScadenzaTessera, 10),
+        column(u"  Quota: \u20AC ", &M::Quota, WholeValue),
     };
-    return {M::Size, &M::storedText, columns};
+    return {M::Size, columns};
 }
 
 Layout certificateLayout()
 {
     using M = TSchedaIscritto;
     const std::vector<Column> columns = {
-        column(u"", M::fieldIndex(&M::Nominativo), 32),
-        column(u"  Cel. ", M::fieldIndex(&M::Cellulare), 20),
-        column(u"  C.F. ", M::fieldIndex(&M::CodiceFiscale), 16),
-        column(u"  Sport: ", M::fieldIndex(&M::Sport), 32),
-        column(u"  Scad. certificato: ", M::fieldIndex(&M::ScadenzaCertificato), WholeValue),
+        column(u"", &M::Nominativo, 32),
+        column(u"  Cel. ", &M::Cellulare, 20),
+        column(u"  C.F. ", &M::CodiceFiscale, 16),
+        column(u"  Sport: ", &M::Sport, 32),
+        column(u"  Scad. certificato: ", &M::ScadenzaCertificato, WholeValue),
     };
-    return {M::Size, &M::storedText, columns};
+    return {M::Size, columns};
 }
 
 Layout lessonLayout()
 {
     using L = TSchedaLezione;
     const std::vector<Column> columns = {
-        column(u"", L::fieldIndex(&L::Tipo), 34),
-        column(u"  Data: ", L::fieldIndex(&L::Data), 10),
-        column(u"  Ora inizio: ", L::fieldIndex(&L::OraInizio), 5),
-        column(u"  Ora fine: ", L::fieldIndex(&L::OraFine), 5),
-        column(u"  Istruttore: ", L::fieldIndex(&L::Istruttore), 30),
-        column(u"  Tot. presenti: ", L::fieldIndex(&L::Totale), WholeValue),
+        column(u"", &L::Tipo, 34),
+        column(u"  Data: ", &L::Data, 10),
+        column(u"  Ora inizio: ", &L::OraInizio, 5),
+        column(u"  Ora fine: ", &L::OraFine, 5),
+        column(u"  Istruttore: ", &L::Istruttore, 30),
+        column(u"  Tot. presenti: ", &L::Totale, WholeValue),
     };
-    return {L::Size, &L::storedText, columns};
+    return {L::Size, columns};
 }
 
 const Layout& layoutOf(LineKind kind)
@@ -107,7 +108,7 @@ void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line)
     for (std::size_t i = 0; i < layout.columns.size(); ++i) {
         const Column& column = layout.columns[i];
         // One Windows-1252 byte is one character, so widths count bytes.
-        texts[i] = layout.storedText(record, column.field);
+        texts[i] = storedFieldText(record, column.place);
         size += column.label.size() + (column.width == WholeValue ? texts[i].size() : column.width);
     }
     // resize keeps the buffer; clear would give it back.
@@ -120,6 +121,16 @@ void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line)
         out = std::copy_n(texts[i].data(), kept, out);
         if (column.width != WholeValue)
             out = std::fill_n(out, column.width - kept, ' ');
+    }
+}
+
+void prefetchLineFields(LineKind kind, const char* record)
+{
+    // Only a hint: the processor neither faults nor waits on these addresses.
+    const auto at = reinterpret_cast<std::uintptr_t>(record);
+    for (const Column& column : layoutOf(kind).columns) {
+        __builtin_prefetch(reinterpret_cast<const void*>(at + std::uintptr_t(column.place.offset)));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + std::uintptr_t(column.place.offset + column.place.width - 1)));
     }
 }
 

@@ -23,3 +23,9 @@ QString listLine(LineKind kind, QByteArrayView record);
 // reused from one record to the next: what scans compare, without decoding
 // the fields the line does not show.
 void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line);
+
+// Asks the processor for the bytes of the fields that a line of `kind` shows,
+// of the record at `record`, ahead of building its line: a scan calls it for
+// the record after the one it visits, which may lie past the end of the
+// bytes read so far (the hint reads nothing).
+void prefetchLineFields(LineKind kind, const char* record);

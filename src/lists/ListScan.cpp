@@ -22,6 +22,10 @@ void collectLines(const QString& path, LineKind kind, const std::function<ListVe
     file.open();
     QByteArray line;
     file.scanInPlace([&](qint64, QByteArrayView record) {
+        // The records of a block were read into memory a while ago and have
+        // left the nearest caches: the fields of the next are asked for now,
+        // so that they are there by the time it is visited.
+        prefetchLineFields(kind, record.data() + record.size());
         const ListVerdict verdict = judge(record);
         if (verdict == ListVerdict::List) {
             writeLineBytes(kind, record, line);

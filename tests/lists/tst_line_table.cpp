@@ -96,6 +96,32 @@ private Q_SLOTS:
                                + QStringLiteral("  Quota: \u20AC 35,00"));
         }
         QTest::newRow("member lines with shared padded names") << members;
+        // Enough lines that the sort counts key bytes rather than comparing:
+        // first keys that differ in one byte only, in case only, or not at
+        // all (runs tied on 8 bytes and on whole padded columns), lines
+        // shorter than a key and lines of one repeated byte.
+        QStringList many;
+        const QStringList stems{QStringLiteral("Rossi An"), QStringLiteral("ROSSI AN"), QStringLiteral("Rossi Am"),
+                                QStringLiteral("rossi"), QStringLiteral("Ro"), QStringLiteral("\u00C8rica R"),
+                                QStringLiteral("\u00E8rica r"), QString()};
+        for (int k = 0; k < 600; ++k) {
+            const QString stem = stems.at(k % stems.size());
+            const QString tail = QString::number(k * 7919 % 97);
+            switch (k % 4) {
+            case 0:
+                many.append(stem + tail);
+                break;
+            case 1:
+                many.append(padded(stem + tail.right(1), 30) + QStringLiteral("  Tel. ") + tail);
+                break;
+            case 2:
+                many.append(padded(stem, 30) + QStringLiteral("  Tel. ") + padded(tail, 16) + QStringLiteral("  Cel."));
+                break;
+            default:
+                many.append(QString(k % 11, QLatin1Char(k % 2 ? 'a' : 'A')));
+            }
+        }
+        QTest::newRow("hundreds of lines with long ties") << many;
     }
     void sortFollowsTheReferenceOrder()
     {
@@ -130,6 +156,24 @@ private Q_SLOTS:
             table.append(line);
         table.sort();
         QCOMPARE(table.toStringList(), (QStringList{QStringLiteral("ROSSI 1"), QStringLiteral("Rossi 1"), QStringLiteral("rossi 1"), QStringLiteral("rossi 2"), QStringLiteral("ROSSI 2")}));
+    }
+
+    // A list sorted, added to and sorted again, twice over: the rows read
+    // the lines they are given, all in order.
+    void linesAddedAfterASortAreSortedWithThem()
+    {
+        const QStringList first{QStringLiteral("Verdi Anna"), QStringLiteral("bianchi"), QStringLiteral("Rossi Anna")};
+        const QStringList second{QStringLiteral("rossi anna"), QStringLiteral("Bianchi Luca"), QString()};
+        LineTable table = tableOf(first);
+        table.sort();
+        table.sort();
+        QCOMPARE(table.toStringList(), (QStringList{QStringLiteral("bianchi"), QStringLiteral("Rossi Anna"), QStringLiteral("Verdi Anna")}));
+        for (const QString& line : second)
+            table.append(toAnsi(line));
+        QCOMPARE(table.size(), 6);
+        QCOMPARE(table.at(4), QStringLiteral("Bianchi Luca"));
+        table.sort();
+        QCOMPARE(table.toStringList(), (QStringList{QString(), QStringLiteral("bianchi"), QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"), QStringLiteral("rossi anna"), QStringLiteral("Verdi Anna")}));
     }
 
     void rowsReadTheirOwnLine()
