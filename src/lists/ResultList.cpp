@@ -78,6 +78,9 @@ ResultList::ResultList(QListView* lstRecords, QLineEdit* txtTrova, QPushButton* 
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     enterMovesFocusToCommand(txtTrova, btnTrova);
+    // Enter on the list does what a double-click does: the keyboard's way
+    // to a line's record.
+    onEnterKey(m_view, doubleClick);
     // Anywhere in the list, not only on a line: with no line selected the
     // window still goes through its double-click (and closes).
     onEvent(m_view->viewport(), [doubleClick = std::move(doubleClick)](QEvent* event) {

@@ -250,6 +250,23 @@ private Q_SLOTS:
         QCOMPARE(ui<QCheckBox>(card, "chkConfermata")->isChecked(), boxAfter);
     }
 
+    // The keyboard's way to a line's record: select it, then Enter.
+    void enterOnAListLineActsAsADoubleClick()
+    {
+        writeLessons({lesson(QStringLiteral("Zumba"), QStringLiteral("09/09/2025")),
+                      lesson(QStringLiteral("Aerobica"), QStringLiteral("01/01/2025"))});
+        operateDialog<TfrmDaConfermare>(card, ui<QToolButton>(card, "cmdDaConfermare"), [&](TfrmDaConfermare* w) {
+            auto* list = ui<QListView>(w, "lstRecords");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(selectedRow(list), 1);
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(ui<QLineEdit>(card, "txtTipo")->text(), QStringLiteral("Aerobica"));
+        QCOMPARE(ui<QLabel>(card, "lblPosizione")->text(), QStringLiteral("2"));
+    }
+
     void lessonsToConfirmInFileOrder()
     {
         writeLessons({lesson(QStringLiteral("Zumba"), QStringLiteral("09/09/2025")),

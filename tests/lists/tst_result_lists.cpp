@@ -243,11 +243,12 @@ private Q_SLOTS:
         QTest::keyClick(ui<QPushButton>(w, "btnTrova"), Qt::Key_Return);
         QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 0);
 
-        // Enter in the list runs no command.
+        // Enter in the list presses no button: it does what a double-click
+        // on the selected line does, and the list closes.
         ui<QListView>(w, "lstRecords")->setFocus();
         QTest::keyClick(ui<QListView>(w, "lstRecords"), Qt::Key_Return);
-        QVERIFY(w.isVisible());
-        QCOMPARE(selectedRow(ui<QListView>(w, "lstRecords")), 0);
+        QVERIFY(!w.isVisible());
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void findInAnEmptyList()
