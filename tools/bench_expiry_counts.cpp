@@ -7,6 +7,7 @@
 // default) whose certificates and cards expire on days spread around today,
 // unless a file of that size is already there, then prints the median of
 // five runs of each measure. Build it in Release for figures worth comparing.
+#include "BenchRecords.h"
 #include "members/ExpiryCounts.h"
 #include "members/MemberFiles.h"
 #include "storage/ProgramFolder.h"
@@ -53,32 +54,7 @@ TSchedaIscritto madeUpMember(int k)
 
 bool writeArchive(const QString& path, int members)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray chunk;
-    for (int k = 1; k <= members; ++k) {
-        chunk += madeUpMember(k).toBytes();
-        if (chunk.size() > (8 << 20) || k == members) {
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
-        }
-    }
-    return true;
-}
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return writeRecordFile(path, members, &madeUpMember);
 }
 
 }  // namespace

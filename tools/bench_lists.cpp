@@ -15,6 +15,7 @@
 // card loaded (the lines column counts the records found). `cat` is timed
 // the same way, less the time cat takes over an empty file (its start-up).
 // Build it in Release for figures worth comparing.
+#include "BenchRecords.h"
 #include "lessons/TrovaLezioni.h"
 #include "lists/ListScan.h"
 #include "lists/RecordSearch.h"
@@ -120,19 +121,7 @@ bool writeArchive(const QString& path, int count, Record (*madeUp)(int))
         return true;
     out() << "writing " << count << " records to " << path << "\n";
     out().flush();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray chunk;
-    for (int k = 1; k <= count; ++k) {
-        chunk += madeUp(k).toBytes();
-        if (chunk.size() > (8 << 20) || k == count) {
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
-        }
-    }
-    return true;
+    return writeRecordFile(path, count, madeUp);
 }
 
 double cpuMs(int who)

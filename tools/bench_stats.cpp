@@ -9,6 +9,7 @@
 // eleven runs of each measure, each run beside a `cat`: the course statistics
 // of the large course over all its lessons, and one member's attendance across
 // the courses. Build it in Release for figures worth comparing.
+#include "BenchRecords.h"
 #include "stats/CourseStatistics.h"
 #include "stats/MemberAttendance.h"
 #include "storage/SchedaLezione.h"
@@ -74,32 +75,7 @@ bool writeCourse(const QString& path, int lessons, int offset)
 {
     if (QFileInfo(path).size() == qint64(lessons) * TSchedaLezione::Size)
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QByteArray chunk;
-    for (int k = 1; k <= lessons; ++k) {
-        chunk += madeUpLesson(offset + k).toBytes();
-        if (chunk.size() > (8 << 20) || k == lessons) {
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
-        }
-    }
-    return true;
-}
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return writeRecordFile(path, lessons, [offset](int k) { return madeUpLesson(offset + k); });
 }
 
 // The count and `cat` of the same files, run by turns so that both meet the
