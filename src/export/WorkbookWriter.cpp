@@ -17,6 +17,17 @@ namespace {
 // The copy onto the destination goes in pieces of this size.
 constexpr qint64 kCopyPiece = 1024 * 1024;
 
+// A spreadsheet opening the workbook does not grow a row to show a cell's
+// line breaks (LibreOffice Calc showed only the last line of a note), so a
+// row holding several lines is given their height: one line of the default
+// font is the default row height, and a row can be at most 409 points tall.
+constexpr double kMaxRowHeight = 409;
+
+double rowHeightForLines(qsizetype lines)
+{
+    return qMin(kMaxRowHeight, LXW_DEF_ROW_HEIGHT * double(lines));
+}
+
 // The cell formats of the sheet, made once per workbook.
 struct Formats {
     lxw_format* header;
@@ -46,6 +57,10 @@ struct Formats {
         format_set_num_format(fee, "0.00");
         count = workbook_add_format(book);
         format_set_num_format(count, "0");
+        // A row grown for a note's lines reads along its top line, not
+        // along the bottom where a spreadsheet puts a cell by default.
+        for (lxw_format* cells : {text, multiline, date, time, fee, count})
+            format_set_align(cells, LXW_ALIGN_VERTICAL_TOP);
     }
 
     lxw_format* numberFormat(const WorkbookCell& cell) const
@@ -89,6 +104,7 @@ lxw_error writeRows(lxw_worksheet* sheet, const Formats& formats, const ArchiveE
     QByteArray terminated;
     for (int row = 0; row < table.rowCount(); ++row) {
         const lxw_row_t sheetRow = lxw_row_t(row) + 1;
+        qsizetype rowLines = 1;
         for (int column = 0; column < table.columnCount(); ++column) {
             const WorkbookCell cell = workbookCell(archive.columns[size_t(column)].kind,
                                                    table.workbookText(row, column, converted), changed);
@@ -99,6 +115,8 @@ lxw_error writeRows(lxw_worksheet* sheet, const Formats& formats, const ArchiveE
                 // The library takes a terminated string.
                 terminated.resize(0);  // keeps its room for the next cell
                 terminated.append(cell.text.data(), cell.text.size());
+                if (cell.multiline)
+                    rowLines = qMax(rowLines, cell.text.count('\n') + 1);
                 result = worksheet_write_string(sheet, sheetRow, lxw_col_t(column), terminated.constData(),
                                                 cell.multiline ? formats.multiline : formats.text);
                 break;
@@ -107,6 +125,13 @@ lxw_error writeRows(lxw_worksheet* sheet, const Formats& formats, const ArchiveE
                                                 formats.numberFormat(cell));
                 break;
             }
+            if (result != LXW_NO_ERROR)
+                return result;
+        }
+        // The row is still the library's current one, written out only when
+        // the next row begins, so its height can be set after its cells.
+        if (rowLines > 1) {
+            result = worksheet_set_row(sheet, sheetRow, rowHeightForLines(rowLines), nullptr);
             if (result != LXW_NO_ERROR)
                 return result;
         }

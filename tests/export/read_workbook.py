@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads a workbook back with openpyxl and prints what a spreadsheet sees in
 it, as JSON, for the export test to check: the sheet names; of the first
-sheet its frozen cell, its filter, the width of each column in characters; and
-every cell, row by row, with its value, type, number format, bold and wrap.
+sheet its frozen cell, its filter, the width of each column in characters, the
+height in points of each row given one (by row number); and every cell, row by row, with its value, type, number format, bold, wrap and vertical alignment.
 
     read_workbook.py WORKBOOK
     read_workbook.py --rows WORKBOOK    (only the first sheet's row count, fast)
@@ -50,6 +50,7 @@ def main():
                 "format": cell.number_format,
                 "bold": bool(cell.font.b),
                 "wrap": bool(cell.alignment.wrap_text),
+                "vertical": cell.alignment.vertical,
             })
         rows.append(cells)
     widths = [sheet.column_dimensions[get_column_letter(c)].width for c in range(1, sheet.max_column + 1)]
@@ -58,6 +59,8 @@ def main():
         "frozen": sheet.freeze_panes,
         "filter": sheet.auto_filter.ref,
         "widths": widths,
+        "heights": {str(number): row.height for number, row in sheet.row_dimensions.items()
+                    if row.height is not None},
         "rows": rows,
     }, sys.stdout, ensure_ascii=False)
 

@@ -290,6 +290,39 @@ private Q_SLOTS:
         QCOMPARE(count[u"format"_s].toString(), u"0"_s);
     }
 
+    // A row is as tall as the most lines one of its cells holds, up to the
+    // tallest row a spreadsheet allows; a row of single lines keeps the
+    // default height.
+    void rowsAreTallAsTheirLines()
+    {
+        const ArchiveExport& archive = lessonExport();
+        TSchedaLezione oneLine = fixtureLesson();
+        oneLine.Note = u"Una riga sola"_s;
+        TSchedaLezione threeLines = fixtureLesson();
+        threeLines.Note = u"Portare:\r\nasciugamano\r\nacqua"_s;
+        TSchedaLezione fortyLines = fixtureLesson();
+        QStringList lines;
+        for (int k = 1; k <= 40; ++k)
+            lines << u"Riga %1"_s.arg(k);
+        fortyLines.Note = lines.join(u"\r\n"_s);
+        const ArchiveTable table = loadedTable(archive, u"Righe.gym"_s,
+                                               {oneLine.toBytes(), threeLines.toBytes(), fortyLines.toBytes()});
+        const QString path = inFolder(u"righe.xlsx"_s);
+        QString error;
+        QVERIFY2(exportWorkbook(path, archive, table, &error), qPrintable(error));
+
+        const QJsonObject book = readBack(path);
+        QVERIFY2(!book.isEmpty(), "openpyxl could not read the workbook");
+        const QJsonObject heights = book[u"heights"_s].toObject();
+        QCOMPARE(heights.keys(), (QStringList{u"3"_s, u"4"_s}));
+        QCOMPARE(heights[u"3"_s].toDouble(), 45.0);
+        QCOMPARE(heights[u"4"_s].toDouble(), 409.0);
+        // Every cell of a tall row reads along its top line.
+        for (const char* field : {"Tipo", "Data", "OraInizio", "Totale", "Note"})
+            QCOMPARE(cellOf(book, 2, lessonColumn(field))[u"vertical"_s].toString(), u"top"_s);
+        QCOMPARE(cellOf(book, 3, lessonColumn("Note"))[u"value"_s].toString(), lines.join(u'\n'));
+    }
+
     void anEmptyGridGivesItsEmptyRows()
     {
         const ArchiveExport& archive = memberExport();
