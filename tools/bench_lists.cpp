@@ -8,7 +8,7 @@
 // 0 for none) unless files of those sizes are already there. Each list runs
 // in a process of its own, so that its peak memory is its own: from the
 // command (showing an expiry list, "Cerca" with no filter or with a name and
-// a sport filled) to the first paint of the list, the best of five runs (wall
+// a sport filled) to the first paint of the list, the best of eleven runs (wall
 // and processor time), and the peak memory over what the same window painted
 // over an empty archive needed. "behind" is the double-click on the middle
 // line of the list of all members: the scan for the record behind it, its
@@ -51,7 +51,7 @@
 
 namespace {
 
-constexpr int Runs = 5;
+constexpr int Runs = 11;
 const QString kLessonFile = QStringLiteral("Bench.gym");
 
 QTextStream& out()

@@ -8,8 +8,10 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -17,9 +19,11 @@ constexpr qsizetype KeyBytes = sizeof(std::uint64_t);
 constexpr std::size_t PrefetchAhead = 8;
 // Below this many rows a comparison sort beats a pass that counts keys.
 constexpr std::size_t RadixAbove = 64;
+// From this many rows on, a sort is worth a second thread.
+constexpr std::size_t ParallelAbove = 16384;
 
-// Big enough that blocks are few, small enough to be taken from the heap
-// and reused by the next list; longer than any line a record gives.
+// Big enough that blocks are few, small enough that a short list takes
+// little; longer than any line a record gives.
 constexpr qsizetype BlockBytes = 256 * 1024;
 
 // A sort key: up to eight bytes of a line from a given depth, each as its
@@ -56,6 +60,41 @@ qsizetype mismatchFrom(QByteArrayView first, QByteArrayView line, qsizetype from
     return i;
 }
 
+// How many of the rows have each value of their key's byte at `shift`.
+template <typename Row>
+std::array<std::size_t, 256> countByByte(const Row* first, const Row* last, int shift)
+{
+    std::array<std::size_t, 256> count{};
+    for (const Row* row = first; row != last; ++row)
+        ++count[(row->key >> shift) & 0xFF];
+    return count;
+}
+
+// Puts the rows in the order of their key's byte at `shift`, of which
+// `count` tells how many there are of each value: in place, each row swapped
+// straight to the part of its value.
+template <typename Row>
+void permuteByByte(Row* first, const std::array<std::size_t, 256>& count, int shift)
+{
+    const auto bucketOf = [shift](const Row& row) { return std::size_t((row.key >> shift) & 0xFF); };
+    std::array<std::size_t, 256> next{};
+    std::array<std::size_t, 256> end{};
+    std::size_t at = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+        next[b] = at;
+        at += count[b];
+        end[b] = at;
+    }
+    for (std::size_t b = 0; b < 256; ++b) {
+        while (next[b] < end[b]) {
+            Row row = first[next[b]];
+            for (std::size_t to = bucketOf(row); to != b; to = bucketOf(row))
+                std::swap(row, first[next[to]++]);
+            first[next[b]++] = row;
+        }
+    }
+}
+
 // Rows sorted on their keys, then their line numbers (the order lines were
 // added in, which equal keys keep): counting sorts in place on one key byte
 // at a time, first byte first, down to runs small enough for a comparison
@@ -70,9 +109,7 @@ void sortRows(Row* first, Row* last, int shift)
             std::sort(first, last, before);
             return;
         }
-        std::array<std::size_t, 256> count{};
-        for (const Row* row = first; row != last; ++row)
-            ++count[(row->key >> shift) & 0xFF];
+        const std::array<std::size_t, 256> count = countByByte(first, last, shift);
         const auto bucketOf = [shift](const Row& row) { return std::size_t((row.key >> shift) & 0xFF); };
         if (count[bucketOf(*first)] == n) {
             // One byte value throughout: on to the next byte, or to the line
@@ -84,22 +121,7 @@ void sortRows(Row* first, Row* last, int shift)
             shift -= 8;
             continue;
         }
-        std::array<std::size_t, 256> next{};
-        std::array<std::size_t, 256> end{};
-        std::size_t at = 0;
-        for (std::size_t b = 0; b < 256; ++b) {
-            next[b] = at;
-            at += count[b];
-            end[b] = at;
-        }
-        for (std::size_t b = 0; b < 256; ++b) {
-            while (next[b] < end[b]) {
-                Row row = first[next[b]];
-                for (std::size_t to = bucketOf(row); to != b; to = bucketOf(row))
-                    std::swap(row, first[next[to]++]);
-                first[next[b]++] = row;
-            }
-        }
+        permuteByByte(first, count, shift);
         std::size_t begin = 0;
         for (std::size_t b = 0; b < 256; ++b) {
             if (count[b] > 1) {
@@ -118,17 +140,56 @@ void sortRows(Row* first, Row* last, int shift)
 
 void LineTable::append(QByteArrayView line)
 {
-    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || line.size() > BlockBytes)
+    appendWritten(line.size(), [line](char* out) { std::copy(line.cbegin(), line.cend(), out); });
+}
+
+char* LineTable::roomFor(qsizetype size)
+{
+    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || size > BlockBytes)
         throw std::length_error("a line or a list too long for a result list");
-    if (m_blocks.empty() || m_blocks.back().size() + line.size() > BlockBytes) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(BlockBytes);
+    if (m_blocks.empty() || m_blocks.back().used + size > BlockBytes)
+        m_blocks.push_back({LineBlock(BlockBytes), 0});
+    const Block& block = m_blocks.back();
+    return block.bytes.data() + block.used;
+}
+
+void LineTable::lineWritten(qsizetype size)
+{
+    Block& block = m_blocks.back();
+    if (!m_order.empty())
+        m_order.push_back(std::uint32_t(m_places.size()));  // shown last, until the next sort
+    m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.used), std::uint32_t(size)});
+    block.used += size;
+}
+
+void LineTable::append(LineTable&& other)
+{
+    if (m_places.size() + other.m_places.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("a list too long for a result list");
+    const auto firstBlock = std::uint32_t(m_blocks.size());
+    const auto firstLine = std::uint32_t(m_places.size());
+    for (Block& block : other.m_blocks)
+        m_blocks.push_back(std::move(block));
+    m_places.reserve(m_places.size() + other.m_places.size());
+    for (Place place : other.m_places) {
+        place.block += firstBlock;
+        m_places.push_back(place);
     }
-    QByteArray& block = m_blocks.back();
-    m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), std::uint32_t(line.size())});
-    unsort();
-    m_rows.push_back({keyAt(line, 0), std::uint32_t(m_rows.size())});
-    block.append(line);
+    if (!m_order.empty() || !other.m_order.empty()) {
+        // Each part shows its rows as it did, these first.
+        if (m_order.empty()) {
+            m_order.resize(firstLine);
+            std::iota(m_order.begin(), m_order.end(), std::uint32_t(0));
+        }
+        for (std::uint32_t row = 0; row < other.m_places.size(); ++row)
+            m_order.push_back(firstLine + other.lineAt(row));
+    }
+    other.clear();
+}
+
+void LineTable::reserve(qsizetype lines)
+{
+    m_places.reserve(std::size_t(lines));
 }
 
 void LineTable::clear()
@@ -139,22 +200,14 @@ void LineTable::clear()
 QByteArrayView LineTable::lineBytes(std::uint32_t line) const
 {
     const Place& place = m_places[line];
-    return QByteArrayView(m_blocks[place.block]).sliced(place.offset, place.size);
+    return QByteArrayView(m_blocks[place.block].bytes.data() + place.offset, place.size);
 }
 
 std::uint32_t LineTable::lineAt(qsizetype row) const
 {
-    return m_order.empty() ? m_rows.at(row).line : m_order.at(row);
-}
-
-void LineTable::unsort()
-{
-    if (m_order.empty())
-        return;
-    m_rows.reserve(m_order.size());
-    for (const std::uint32_t line : m_order)
-        m_rows.push_back({keyAt(lineBytes(line), 0), line});
-    std::vector<std::uint32_t>().swap(m_order);
+    if (row < 0 || row >= size())
+        throw std::out_of_range("no such row in a result list");
+    return m_order.empty() ? std::uint32_t(row) : m_order[std::size_t(row)];
 }
 
 void LineTable::prefetchLine(std::span<const Row> rows, std::size_t i, qsizetype depth) const
@@ -187,24 +240,87 @@ QStringList LineTable::toStringList() const
 
 void LineTable::sort()
 {
+    // The rows exist only while they are sorted. Their first keys are taken
+    // in one pass over the lines in the order they lie in memory, so that
+    // the sort starts on an array of integers and reads no line before two
+    // of them tie.
+    std::vector<Row> rows;
+    rows.reserve(m_places.size());
+    for (std::uint32_t line = 0; line < m_places.size(); ++line)
+        rows.push_back({keyAt(lineBytes(line), 0), line});
+    const std::span<Row> all(rows);
+    const std::size_t split = rows.size() >= ParallelAbove ? splitInTwo(all) : 0;
+    if (split == 0) {
+        sortRun(all);
+    } else {
+        // The rows before the split all come before those after it: the two
+        // parts are sorted at once, one on a thread of its own. Both only
+        // read the lines.
+        std::exception_ptr failed;
+        std::thread other([&] {
+            try {
+                sortRun(all.first(split));
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        try {
+            sortRun(all.subspan(split));
+        } catch (...) {
+            other.join();
+            throw;
+        }
+        other.join();
+        if (failed)
+            std::rethrow_exception(failed);
+    }
+    // The line shown at each row holds a quarter of a row's bytes for as
+    // long as the list is shown.
+    m_order.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        m_order[i] = rows[i].line;
+}
+
+std::size_t LineTable::splitInTwo(std::span<Row> rows)
+{
+    // The rows in the order of their first byte, which the sort of each part
+    // then finds done; the split falls between two first bytes, as near the
+    // middle as they allow. Too far from it, one thread would do most of the
+    // work anyway, and the whole is sorted as one.
+    constexpr int FirstByte = 56;
+    const std::array<std::size_t, 256> count = countByByte(rows.data(), rows.data() + rows.size(), FirstByte);
+    const std::size_t half = rows.size() / 2;
+    const auto offMiddle = [half](std::size_t at) { return at > half ? at - half : half - at; };
+    std::size_t split = 0;
+    for (std::size_t b = 0, at = 0; b < 256; ++b) {
+        at += count[b];
+        if (offMiddle(at) < offMiddle(split))
+            split = at;
+    }
+    if (split < rows.size() / 4 || split > rows.size() - rows.size() / 4)
+        return 0;
+    permuteByByte(rows.data(), count, FirstByte);
+    return split;
+}
+
+void LineTable::sortRun(std::span<Row> all) const
+{
     // A string sort on keys of eight bytes at a time: the rows are sorted by
     // the keys of their lines' first eight bytes, then each run of equal keys
     // by the next bytes, and so on, so that a comparison is one of two
     // integers and each byte is ranked once. The line number breaks ties:
     // equal lines keep the order they were added in.
-    unsort();
-
     struct Run {
         std::size_t begin, end;
         qsizetype depth;
     };
     std::vector<Run> runs;
-    if (m_rows.size() > 1)
-        runs.push_back({0, m_rows.size(), 0});
+    if (all.size() > 1)
+        runs.push_back({0, all.size(), 0});
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        const std::span<Row> rows(m_rows.data() + run.begin, run.end - run.begin);
+        const std::span<Row> rows = all.subspan(run.begin, run.end - run.begin);
         qsizetype depth = run.depth;
         bool allEqual = true;
         if (depth > 0) {
@@ -244,8 +360,4 @@ void LineTable::sort()
             first = last;
         }
     }
-    m_order.resize(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_order[i] = m_rows[i].line;
-    std::vector<Row>().swap(m_rows);
 }

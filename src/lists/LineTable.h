@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/LineBlock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -21,6 +23,20 @@ public:
     bool isEmpty() const { return m_places.empty(); }
 
     void append(QByteArrayView line);
+    // Appends a line of `size` bytes that `write(char* out)` writes in place.
+    template <typename Write>
+    void appendWritten(qsizetype size, Write&& write)
+    {
+        char* out = roomFor(size);
+        write(out);
+        lineWritten(size);
+    }
+    // Makes room for this many lines in all, so that filling the list up to
+    // them moves nothing (room left unused costs address space, hardly any
+    // memory).
+    void reserve(qsizetype lines);
+    // Adds the lines of `other` after these, in their order, and empties it.
+    void append(LineTable&& other);
     void clear();
 
     // The line shown at `row`, as bytes and as text.
@@ -42,27 +58,34 @@ private:
         std::uint32_t offset;
         std::uint32_t size;
     };
-    // A row: the line it shows and the sort key of that line's first bytes,
-    // taken when the line is added, while its bytes are still in the cache,
-    // so that the sort starts on an array of integers and reads no line
-    // before two of them tie.
+    // A row while the rows are sorted: the line it shows and the sort key
+    // of that line's next bytes.
     struct Row {
         std::uint64_t key;
         std::uint32_t line;
     };
+    // Where the next line of `size` bytes goes; lineWritten then adds it.
+    char* roomFor(qsizetype size);
+    void lineWritten(qsizetype size);
     QByteArrayView lineBytes(std::uint32_t line) const;
     std::uint32_t lineAt(qsizetype row) const;
     // Asks the processor for the bytes from `depth` of the line of
     // rows[i + a few], ahead of reading them, while a sort pass reads rows[i].
     void prefetchLine(std::span<const Row> rows, std::size_t i, qsizetype depth) const;
-    // Puts the rows of m_order back into m_rows, with their first keys.
-    void unsort();
+    // Orders `rows` by their first key byte and returns where the rows of
+    // the second part of a sort begin; 0 to sort them as one.
+    static std::size_t splitInTwo(std::span<Row> rows);
+    // Sorts `rows`, a part of the rows whose place in the whole is settled.
+    void sortRun(std::span<Row> rows) const;
 
-    std::vector<QByteArray> m_blocks;
+    struct Block {
+        LineBlock bytes;
+        qsizetype used;
+    };
+    std::vector<Block> m_blocks;
     std::vector<Place> m_places;  // of each line, in the order added
-    // The rows until they are sorted; then m_order alone, the line shown at
-    // each row, which holds a quarter of the bytes for as long as the list
-    // is shown. One of the two is empty.
-    std::vector<Row> m_rows;
+    // The line shown at each row once the rows are sorted (lines added since
+    // are shown after them, in the order added); empty before: each row
+    // shows the line of its number.
     std::vector<std::uint32_t> m_order;
 };

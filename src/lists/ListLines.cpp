@@ -1,5 +1,7 @@
 #include "lists/ListLines.h"
 
+#include "lists/LineTable.h"
+
 #include "storage/Ansi.h"
 #include "storage/SchedaIscritto.h"
 #include "storage/SchedaLezione.h"
@@ -97,31 +99,56 @@ int recordSizeOf(LineKind kind)
     return layoutOf(kind).recordSize;
 }
 
-void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line)
-{
-    const Layout& layout = layoutOf(kind);
-    Q_ASSERT(layout.columns.size() <= MaxColumns);
-    // The fields first, to size the line once: a list builds a line per
-    // record, and growing it piece by piece costs more than the copies.
+namespace {
+
+// A record's line before it is written: the texts of its columns and the
+// size they make together, so that the line is written once, in place.
+struct LineParts {
+    const Layout& layout;
     std::array<QByteArrayView, MaxColumns> texts;
     qsizetype size = 0;
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        const Column& column = layout.columns[i];
+};
+
+LineParts partsOf(LineKind kind, QByteArrayView record)
+{
+    LineParts parts{layoutOf(kind), {}};
+    Q_ASSERT(parts.layout.columns.size() <= MaxColumns);
+    for (std::size_t i = 0; i < parts.layout.columns.size(); ++i) {
+        const Column& column = parts.layout.columns[i];
         // One Windows-1252 byte is one character, so widths count bytes.
-        texts[i] = storedFieldText(record, column.place);
-        size += column.label.size() + (column.width == WholeValue ? texts[i].size() : column.width);
+        parts.texts[i] = storedFieldText(record, column.place);
+        parts.size += column.label.size() + (column.width == WholeValue ? parts.texts[i].size() : column.width);
     }
-    // resize keeps the buffer; clear would give it back.
-    line.resize(size);
-    char* out = line.data();
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        const Column& column = layout.columns[i];
+    return parts;
+}
+
+void writeParts(const LineParts& parts, char* out)
+{
+    for (std::size_t i = 0; i < parts.layout.columns.size(); ++i) {
+        const Column& column = parts.layout.columns[i];
+        const QByteArrayView text = parts.texts[i];
         out = std::copy(column.label.cbegin(), column.label.cend(), out);
-        const qsizetype kept = column.width == WholeValue ? texts[i].size() : std::min<qsizetype>(texts[i].size(), column.width);
-        out = std::copy_n(texts[i].data(), kept, out);
+        const qsizetype kept = column.width == WholeValue ? text.size() : std::min<qsizetype>(text.size(), column.width);
+        out = std::copy_n(text.data(), kept, out);
         if (column.width != WholeValue)
             out = std::fill_n(out, column.width - kept, ' ');
     }
+}
+
+}  // namespace
+
+void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line)
+{
+    const LineParts parts = partsOf(kind, record);
+    // resize keeps the buffer; clear would give it back.
+    line.resize(parts.size);
+    writeParts(parts, line.data());
+}
+
+void appendLine(LineKind kind, QByteArrayView record, LineTable& lines)
+{
+    const LineParts parts = partsOf(kind, record);
+    lines.appendWritten(parts.size, [&](char* out) { writeParts(parts, out); });
 }
 
 void prefetchLineFields(LineKind kind, const char* record)

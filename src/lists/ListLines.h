@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class LineTable;
+
 // The three kinds of line of the result lists: a record's fields in columns of
 // fixed width between fixed labels, so that the lines of a list stand aligned
 // and the record behind a line can be found again from its text alone.
@@ -23,6 +25,10 @@ QString listLine(LineKind kind, QByteArrayView record);
 // reused from one record to the next: what scans compare, without decoding
 // the fields the line does not show.
 void writeLineBytes(LineKind kind, QByteArrayView record, QByteArray& line);
+
+// The same bytes written straight at the end of `lines`: a list builds one
+// line per record, and a copy of each costs as much as building it.
+void appendLine(LineKind kind, QByteArrayView record, LineTable& lines);
 
 // Asks the processor for the bytes of the fields that a line of `kind` shows,
 // of the record at `record`, ahead of building its line: a scan calls it for

@@ -19,7 +19,9 @@ enum class ListVerdict { Skip,
 
 // Adds to `lines`, in file order, the line of each record that `judge`
 // lists, until the last record or the first Stop. After a failure `lines`
-// keeps what was added before it.
+// keeps what was added before it. A large file is walked in two halves at
+// once, so `judge` may be called from two threads at the same time, each
+// with records of its own: it must not change anything it shares unguarded.
 void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
                   LineTable& lines);
 

@@ -18,10 +18,11 @@ RecordSearch::RecordSearch(StoredText storedText, const std::vector<FilterText>&
         const QString lowered = lowerAsciiLetters(filter.typed);
         // The fields hold Windows-1252 text: a character outside it occurs in
         // no field, and must not become the '?' that stands for it.
-        QByteArray bytes = toAnsi(lowered);
-        if (fromAnsi(bytes) != lowered)
-            bytes.clear();
-        m_needles.push_back({filter.field, bytes});
+        // Such a filter, like an empty one, matches no field: it is not
+        // looked for at all, so a search with nothing typed reads no field.
+        const QByteArray bytes = toAnsi(lowered);
+        if (!bytes.isEmpty() && fromAnsi(bytes) == lowered)
+            m_needles.push_back({filter.field, bytes});
     }
 }
 
@@ -42,6 +43,8 @@ bool RecordSearch::occursIn(QByteArrayView text, QByteArrayView lowered)
 
 bool RecordSearch::accepts(QByteArrayView record) const
 {
+    if (m_filled == 0)
+        return true;  // nothing typed lists every record
     int matches = 0;
     for (const Needle& needle : m_needles) {
         if (occursIn(m_storedText(record, needle.field), needle.lowered))

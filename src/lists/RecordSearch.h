@@ -33,11 +33,11 @@ public:
 private:
     struct Needle {
         int field;
-        QByteArray lowered;  // Windows-1252; empty when it can match nothing
+        QByteArray lowered;  // Windows-1252, never empty
     };
     static bool occursIn(QByteArrayView text, QByteArrayView lowered);
 
     StoredText m_storedText;
-    std::vector<Needle> m_needles;
+    std::vector<Needle> m_needles;  // the filters that can match
     int m_filled = 0;
 };

@@ -5,6 +5,8 @@
 #include "storage/RecordFile.h"
 #include "storage/SchedaIscritto.h"
 
+#include <atomic>
+
 std::optional<QDate> storedExpiry(QByteArrayView record, int dateField, QChar dateSeparator)
 {
     return dateFromAnsiText(TSchedaIscritto::storedText(record, dateField), dateSeparator);
@@ -35,12 +37,14 @@ ExpiryList expiredMembers(const QString& path, LineKind kind, int dateField, Exp
 {
     const ExpiryStanding listed = scope == ExpiryScope::Expired ? ExpiryStanding::Expired : ExpiryStanding::ExpiringSoon;
     ExpiryList list;
+    // Counted from the two halves of a large file at once.
+    std::atomic<qint64> unreadableDates = 0;
     try {
         collectLines(
             path, kind, [&](QByteArrayView member) {
                 const std::optional<QDate> expiry = storedExpiry(member, dateField, dateSeparator);
                 if (!expiry) {
-                    ++list.unreadableDates;
+                    unreadableDates.fetch_add(1, std::memory_order_relaxed);
                     return ListVerdict::Skip;
                 }
                 return expiryStanding(*expiry, today) == listed ? ListVerdict::List : ListVerdict::Skip;
@@ -49,6 +53,7 @@ ExpiryList expiredMembers(const QString& path, LineKind kind, int dateField, Exp
     } catch (const RecordFileError&) {
         // The list shows what was read before the failure, without a message.
     }
+    list.unreadableDates = unreadableDates;
     return list;
 }
 

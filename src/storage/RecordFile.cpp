@@ -232,15 +232,21 @@ void RecordFile::scan(const std::function<bool(qint64, const QByteArray&)>& visi
 
 void RecordFile::scanInPlace(const std::function<bool(qint64, QByteArrayView)>& visit)
 {
+    scanInPlace(1, count(), visit);
+}
+
+void RecordFile::scanInPlace(qint64 from, qint64 to, const std::function<bool(qint64, QByteArrayView)>& visit)
+{
+    if (from < 1 || to < from)
+        return;
     // About a megabyte of whole records per read: few system calls, and a
     // buffer that does not grow with the file.
     constexpr qint64 BlockBytes = 1 << 20;
-    const qint64 c = count();
     const qint64 perBlock = std::max<qint64>(1, BlockBytes / m_recordSize);
-    QByteArray block(qsizetype(perBlock) * m_recordSize, Qt::Uninitialized);
-    seekRecord(1);
-    for (qint64 first = 1; first <= c; first += perBlock) {
-        const qint64 records = std::min(perBlock, c - first + 1);
+    QByteArray block(qsizetype(std::min(perBlock, to - from + 1)) * m_recordSize, Qt::Uninitialized);
+    seekRecord(from);
+    for (qint64 first = from; first <= to; first += perBlock) {
+        const qint64 records = std::min(perBlock, to - first + 1);
         const qint64 wanted = records * m_recordSize;
         qint64 got = 0;
         {

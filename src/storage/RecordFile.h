@@ -74,6 +74,10 @@ public:
     // blocks and each record is a view into the block, valid only during its
     // visit. The records are those the file held when the walk began.
     void scanInPlace(const std::function<bool(qint64, QByteArrayView)>& visit);
+    // The same walk over the records from..to alone (1-based, both included;
+    // nothing when from < 1 or to < from): what two walks of one file at
+    // once, each through its own RecordFile, share between them.
+    void scanInPlace(qint64 from, qint64 to, const std::function<bool(qint64, QByteArrayView)>& visit);
     // The file position counted in whole records from 0.
     qint64 position() const;
     void close();

@@ -122,6 +122,19 @@ private Q_SLOTS:
             }
         }
         QTest::newRow("hundreds of lines with long ties") << many;
+        // Enough lines to be sorted in two parts at once, split on the first
+        // byte, and to fill more than one block: first letters in both
+        // cases, spread evenly or all the same.
+        for (const bool oneFirstLetter : {false, true}) {
+            QStringList lines;
+            for (int k = 0; k < 20000; ++k) {
+                const char letter = char((oneFirstLetter ? 17 : k * 31 % 26) + (k % 3 ? 'A' : 'a'));
+                lines.append(QString(QLatin1Char(letter)) + stems.at(k % stems.size()) + QStringLiteral("  Tel. ")
+                             + QString::number(k * 7919 % 1009));
+            }
+            QTest::newRow(oneFirstLetter ? "thousands of lines of one first letter" : "thousands of lines of every first letter")
+                << lines;
+        }
     }
     void sortFollowsTheReferenceOrder()
     {
@@ -174,6 +187,45 @@ private Q_SLOTS:
         QCOMPARE(table.at(4), QStringLiteral("Bianchi Luca"));
         table.sort();
         QCOMPARE(table.toStringList(), (QStringList{QString(), QStringLiteral("bianchi"), QStringLiteral("Bianchi Luca"), QStringLiteral("Rossi Anna"), QStringLiteral("rossi anna"), QStringLiteral("Verdi Anna")}));
+    }
+
+    // A table added after another (the second half of a list walked in two)
+    // keeps the rows each showed, the first table's first; sorted again,
+    // the whole comes in order, ties in the order the lines were added.
+    void aTableAddedAfterAnotherKeepsItsRows_data()
+    {
+        QTest::addColumn<bool>("sortFirst");
+        QTest::addColumn<bool>("sortSecond");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList firstAdded{QStringLiteral("Verdi"), QStringLiteral("bianchi"), QStringLiteral("Rossi")};
+        const QStringList firstSorted{QStringLiteral("bianchi"), QStringLiteral("Rossi"), QStringLiteral("Verdi")};
+        const QStringList secondAdded{QStringLiteral("rossi"), QStringLiteral("Bianchi"), QStringLiteral("Anna")};
+        const QStringList secondSorted{QStringLiteral("Anna"), QStringLiteral("Bianchi"), QStringLiteral("rossi")};
+        QTest::newRow("neither sorted") << false << false << firstAdded + secondAdded;
+        QTest::newRow("the first sorted") << true << false << firstSorted + secondAdded;
+        QTest::newRow("the second sorted") << false << true << firstAdded + secondSorted;
+        QTest::newRow("both sorted") << true << true << firstSorted + secondSorted;
+    }
+    void aTableAddedAfterAnotherKeepsItsRows()
+    {
+        QFETCH(bool, sortFirst);
+        QFETCH(bool, sortSecond);
+        QFETCH(QStringList, rows);
+        LineTable first = tableOf({QStringLiteral("Verdi"), QStringLiteral("bianchi"), QStringLiteral("Rossi")});
+        LineTable second = tableOf({QStringLiteral("rossi"), QStringLiteral("Bianchi"), QStringLiteral("Anna")});
+        if (sortFirst)
+            first.sort();
+        if (sortSecond)
+            second.sort();
+        first.append(std::move(second));
+        QVERIFY(second.isEmpty());
+        QCOMPARE(first.toStringList(), rows);
+        first.append("Zeta");
+        QCOMPARE(first.at(6), QStringLiteral("Zeta"));
+        first.sort();
+        QCOMPARE(first.toStringList(), (QStringList{QStringLiteral("Anna"), QStringLiteral("bianchi"), QStringLiteral("Bianchi"),
+                                                    QStringLiteral("Rossi"), QStringLiteral("rossi"), QStringLiteral("Verdi"),
+                                                    QStringLiteral("Zeta")}));
     }
 
     void rowsReadTheirOwnLine()

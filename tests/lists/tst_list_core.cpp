@@ -400,6 +400,54 @@ private Q_SLOTS:
         QVERIFY(lines.at(0).startsWith(QStringLiteral("Anna ")));
     }
 
+    // A file of some megabytes is walked in two halves at once: the lines
+    // still come in file order, and a Stop in either half ends the list
+    // where a single walk would have ended it.
+    void aLargeFileIsCollectedInFileOrder_data()
+    {
+        QTest::addColumn<int>("stopAt");  // 0: no Stop
+        QTest::addColumn<bool>("oddOnly");
+        QTest::newRow("every record") << 0 << false;
+        QTest::newRow("every other record") << 0 << true;
+        QTest::newRow("a Stop in the first half") << 1000 << false;
+        QTest::newRow("a Stop in the second half") << 2500 << true;
+    }
+    void aLargeFileIsCollectedInFileOrder()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(bool, oddOnly);
+        constexpr int Count = 3000;  // about 9 MB of members
+        const QString file = path(QStringLiteral("grande.pro"));
+        if (!QFile::exists(file)) {
+            QList<QByteArray> records;
+            for (int k = 1; k <= Count; ++k) {
+                TSchedaIscritto m;
+                m.Nominativo = QStringLiteral("Socio %1").arg(k, 4, 10, QLatin1Char('0'));
+                records.append(m.toBytes());
+            }
+            writeFile(file, records);
+        }
+        LineTable lines;
+        collectLines(
+            file, LineKind::Member, [&](QByteArrayView record) {
+                const int k = QByteArrayView(TSchedaIscritto::storedText(record, 0)).sliced(6).toInt();
+                if (k == stopAt)
+                    return ListVerdict::Stop;
+                return oddOnly && k % 2 == 0 ? ListVerdict::Skip : ListVerdict::List;
+            },
+            lines);
+        QStringList expected;
+        for (int k = 1; k <= (stopAt ? stopAt - 1 : Count); ++k) {
+            if (!oddOnly || k % 2 == 1)
+                expected.append(QStringLiteral("Socio %1").arg(k, 4, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(expected.at(i) + QLatin1Char(' ')))
+                QFAIL(qPrintable(QStringLiteral("line %1 is %2").arg(i).arg(lines.at(i))));
+        }
+    }
+
     void collectCreatesAMissingFile()
     {
         const QString file = path(QStringLiteral("nuovo.gym"));
