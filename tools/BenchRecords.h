@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -44,4 +46,13 @@ inline double medianMs(int runs, const std::function<void()>& work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// `cat` of `files` to nowhere: the yardstick the scans are measured beside.
+inline void catToNowhere(const QStringList& files)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("cat"), files);
+    process.waitForFinished(-1);
 }

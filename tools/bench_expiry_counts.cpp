@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
@@ -81,12 +80,7 @@ int main(int argc, char* argv[])
     out() << "archive: " << members << " members, " << QFileInfo(path).size() << " bytes\n";
 
     constexpr int Runs = 5;
-    const auto cat = [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("cat"), {path});
-        process.waitForFinished(-1);
-    };
+    const auto cat = [&] { catToNowhere({path}); };
     cat();  // into the page cache
     const double catMs = medianMs(Runs, cat);
     out() << QStringLiteral("cat").leftJustified(24) << QString::number(catMs, 'f', 1).rightJustified(8) << " ms\n";

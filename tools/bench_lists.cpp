@@ -155,12 +155,7 @@ Timing best(int who, int runs, const std::function<void()>& work)
 
 Timing catTime(const QString& path)
 {
-    const auto cat = [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("cat"), {path});
-        process.waitForFinished(-1);
-    };
+    const auto cat = [&] { catToNowhere({path}); };
     cat();  // into the page cache
     return best(RUSAGE_CHILDREN, Runs, cat);
 }

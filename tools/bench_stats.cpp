@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
@@ -86,12 +85,7 @@ struct Paired {
 };
 Paired measureBesideCat(int runs, const QStringList& files, const std::function<void()>& work)
 {
-    const auto cat = [&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("cat"), files);
-        process.waitForFinished(-1);
-    };
+    const auto cat = [&] { catToNowhere(files); };
     cat();  // into the page cache
     std::vector<double> times;
     std::vector<double> catTimes;

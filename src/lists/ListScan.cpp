@@ -1,11 +1,11 @@
 #include "lists/ListScan.h"
 
+#include "lists/RunAlongside.h"
 #include "storage/Ansi.h"
 #include "storage/RecordFile.h"
 #include "storage/Text.h"
 
 #include <exception>
-#include <thread>
 
 namespace {
 QByteArrayView withoutBlanks(QByteArrayView bytes)
@@ -16,22 +16,17 @@ QByteArrayView withoutBlanks(QByteArrayView bytes)
         bytes.chop(1);
     return bytes;
 }
-}
-
-namespace {
 
 // From this many bytes of records on, a list's file is walked in two halves
 // at once: on a machine of two cores or more, reading a file and building
 // its lines take half as long.
 constexpr qint64 TwoWalksFrom = 8 * 1024 * 1024;
 
-// Walks the records from..to, adding the line of each that `judge` lists to
-// `lines`; false when the walk stopped at a Stop.
-bool collectRange(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
+// Walks the records from..to of `file`, adding the line of each that
+// `judge` lists to `lines`; false when the walk stopped at a Stop.
+bool collectRange(RecordFile& file, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
                   qint64 from, qint64 to, LineTable& lines)
 {
-    RecordFile file(path, recordSizeOf(kind));
-    file.open();
     bool stopped = false;
     file.scanInPlace(from, to, [&](qint64, QByteArrayView record) {
         // The records of a block were read into memory a while ago and have
@@ -44,7 +39,6 @@ bool collectRange(const QString& path, LineKind kind, const std::function<ListVe
         stopped = verdict == ListVerdict::Stop;
         return !stopped;
     });
-    file.close();
     return !stopped;
 }
 
@@ -53,42 +47,33 @@ bool collectRange(const QString& path, LineKind kind, const std::function<ListVe
 void collectLines(const QString& path, LineKind kind, const std::function<ListVerdict(QByteArrayView)>& judge,
                   LineTable& lines)
 {
-    qint64 count = 0;
-    {
-        RecordFile file(path, recordSizeOf(kind));
-        file.open();
-        count = file.count();
-        file.close();
-    }
+    RecordFile file(path, recordSizeOf(kind));
+    file.open();
+    const qint64 count = file.count();
     // At most a line per record.
     lines.reserve(lines.size() + qsizetype(count));
     if (count * recordSizeOf(kind) < TwoWalksFrom) {
-        collectRange(path, kind, judge, 1, count, lines);
+        collectRange(file, kind, judge, 1, count, lines);
+        file.close();
         return;
     }
-    // The second half is walked on a thread of its own into a table of its
-    // own, then added after the first. What it found after a failure or a
-    // Stop in the first half is dropped, as a single walk would never have
-    // read it.
+    // The second half is walked through a file handle of its own into a
+    // table of its own, then added after the first. What it found after a
+    // failure or a Stop in the first half is dropped, as a single walk would
+    // never have read it.
     const qint64 middle = count / 2;
     LineTable secondHalf;
     secondHalf.reserve(qsizetype(count - middle));
-    std::exception_ptr secondFailed;
-    std::thread second([&] {
-        try {
-            collectRange(path, kind, judge, middle + 1, count, secondHalf);
-        } catch (...) {
-            secondFailed = std::current_exception();
-        }
-    });
     bool firstWhole = false;
-    try {
-        firstWhole = collectRange(path, kind, judge, 1, middle, lines);
-    } catch (...) {
-        second.join();
-        throw;
-    }
-    second.join();
+    const std::exception_ptr secondFailed = runAlongside(
+        [&] {
+            RecordFile secondFile(path, recordSizeOf(kind));
+            secondFile.open();
+            collectRange(secondFile, kind, judge, middle + 1, count, secondHalf);
+            secondFile.close();
+        },
+        [&] { firstWhole = collectRange(file, kind, judge, 1, middle, lines); });
+    file.close();
     if (!firstWhole)
         return;
     lines.append(std::move(secondHalf));
