@@ -1,5 +1,6 @@
 #include "lists/LineBlock.h"
 
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -9,13 +10,47 @@
 #include <sys/mman.h>
 #endif
 
-LineBlock::LineBlock(qsizetype size) : m_size(size)
+namespace {
+
+#ifndef Q_OS_WIN
+void* mapped(std::size_t size)
+{
+    void* bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return bytes == MAP_FAILED ? nullptr : bytes;
+}
+
+// `size` bytes starting on a multiple of `size`, as a large page must: more
+// is mapped, and what lies before and after the aligned part goes back.
+void* mappedAligned(std::size_t size)
+{
+    void* bytes = mapped(2 * size);
+    if (!bytes)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::uintptr_t aligned = (start + size - 1) / size * size;
+    if (aligned > start)
+        munmap(bytes, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + size), start + size - aligned);
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
+
+}  // namespace
+
+LineBlock::LineBlock(Size size) : m_size(size == Size::Huge ? HugeBytes : SmallBytes)
 {
 #ifdef Q_OS_WIN
-    m_bytes = static_cast<char*>(VirtualAlloc(nullptr, SIZE_T(size), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    m_bytes = static_cast<char*>(VirtualAlloc(nullptr, SIZE_T(m_size), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
 #else
-    void* bytes = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    m_bytes = bytes == MAP_FAILED ? nullptr : static_cast<char*>(bytes);
+    if (size == Size::Huge) {
+        m_bytes = static_cast<char*>(mappedAligned(std::size_t(m_size)));
+#ifdef MADV_HUGEPAGE
+        if (m_bytes)
+            madvise(m_bytes, std::size_t(m_size), MADV_HUGEPAGE);  // a wish the system may ignore
+#endif
+    } else {
+        m_bytes = static_cast<char*>(mapped(std::size_t(m_size)));
+    }
 #endif
     if (!m_bytes)
         throw std::bad_alloc();

@@ -9,7 +9,15 @@
 // to the memory of a list of a million members.
 class LineBlock {
 public:
-    explicit LineBlock(qsizetype size);  // throws std::bad_alloc
+    // A huge block is one page of the system's large pages, where the system
+    // has them (Linux): sorting reads lines all over the list, and with
+    // pages of 4 KB every other line cost a miss of the address cache.
+    static constexpr qsizetype HugeBytes = 2 * 1024 * 1024;
+    enum class Size { Small, Huge };
+    static constexpr qsizetype SmallBytes = 256 * 1024;
+
+    explicit LineBlock(Size size);  // throws std::bad_alloc
+    qsizetype size() const { return m_size; }
     ~LineBlock();
     LineBlock(LineBlock&& other) noexcept;
     LineBlock& operator=(LineBlock&& other) noexcept;

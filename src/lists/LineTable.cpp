@@ -1,6 +1,7 @@
 #include "lists/LineTable.h"
 
 #include "lists/ListOrder.h"
+#include "lists/RunAlongside.h"
 #include "storage/Ansi.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <numeric>
 #include <span>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr std::size_t RadixAbove = 64;
 // From this many rows on, a sort is worth a second thread.
 constexpr std::size_t ParallelAbove = 16384;
 
-// Big enough that blocks are few, small enough that a short list takes
-// little; longer than any line a record gives.
-constexpr qsizetype BlockBytes = 256 * 1024;
+// A list starts on small blocks, so that a short one takes little, and
+// goes on in huge ones. Either is longer than any line a record gives.
+constexpr std::size_t SmallBlocks = 8;
 
 // A sort key: up to eight bytes of a line from a given depth, each as its
 // rank in list order, the first byte highest; past the end of the line the
@@ -145,10 +145,10 @@ void LineTable::append(QByteArrayView line)
 
 char* LineTable::roomFor(qsizetype size)
 {
-    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || size > BlockBytes)
+    if (m_places.size() == std::numeric_limits<std::uint32_t>::max() || size > LineBlock::SmallBytes)
         throw std::length_error("a line or a list too long for a result list");
-    if (m_blocks.empty() || m_blocks.back().used + size > BlockBytes)
-        m_blocks.push_back({LineBlock(BlockBytes), 0});
+    if (m_blocks.empty() || m_blocks.back().used + size > m_blocks.back().bytes.size())
+        m_blocks.push_back({LineBlock(m_blocks.size() < SmallBlocks ? LineBlock::Size::Small : LineBlock::Size::Huge), 0});
     const Block& block = m_blocks.back();
     return block.bytes.data() + block.used;
 }
@@ -254,24 +254,9 @@ void LineTable::sort()
         sortRun(all);
     } else {
         // The rows before the split all come before those after it: the two
-        // parts are sorted at once, one on a thread of its own. Both only
-        // read the lines.
-        std::exception_ptr failed;
-        std::thread other([&] {
-            try {
-                sortRun(all.first(split));
-            } catch (...) {
-                failed = std::current_exception();
-            }
-        });
-        try {
-            sortRun(all.subspan(split));
-        } catch (...) {
-            other.join();
-            throw;
-        }
-        other.join();
-        if (failed)
+        // parts are sorted at once. Both only read the lines.
+        if (const std::exception_ptr failed =
+                runAlongside([&] { sortRun(all.first(split)); }, [&] { sortRun(all.subspan(split)); }))
             std::rethrow_exception(failed);
     }
     // The line shown at each row holds a quarter of a row's bytes for as
