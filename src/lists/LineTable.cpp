@@ -158,7 +158,7 @@ void LineTable::lineWritten(qsizetype size)
     Block& block = m_blocks.back();
     if (!m_order.empty())
         m_order.push_back(std::uint32_t(m_places.size()));  // shown last, until the next sort
-    m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.used), std::uint32_t(size)});
+    m_places.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.used)});
     block.used += size;
 }
 
@@ -200,7 +200,10 @@ void LineTable::clear()
 QByteArrayView LineTable::lineBytes(std::uint32_t line) const
 {
     const Place& place = m_places[line];
-    return QByteArrayView(m_blocks[place.block].bytes.data() + place.offset, place.size);
+    const Block& block = m_blocks[place.block];
+    const bool nextInBlock = line + 1 < m_places.size() && m_places[line + 1].block == place.block;
+    const std::uint32_t end = nextInBlock ? m_places[line + 1].offset : std::uint32_t(block.used);
+    return QByteArrayView(block.bytes.data() + place.offset, end - place.offset);
 }
 
 std::uint32_t LineTable::lineAt(qsizetype row) const

@@ -53,10 +53,11 @@ private:
     // Where a line lies: lines are written into blocks of a fixed size, never
     // across two, so that filling a list never moves the lines already in
     // it (no copy of the whole, no memory held twice while it grows).
+    // A line ends where the next line of its block begins, or where the
+    // block's used bytes end: its size is not kept.
     struct Place {
         std::uint32_t block;
         std::uint32_t offset;
-        std::uint32_t size;
     };
     // A row while the rows are sorted: the line it shows and the sort key
     // of that line's next bytes.
